@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "exercise_controls.h"
+#include "geo_point.h"
+
+namespace vertiso {
+
+struct SideLengths {
+  std::int32_t s1 = 0;  // AB
+  std::int32_t s2 = 0;  // BC
+  std::int32_t s3 = 0;  // CA
+};
+
+SideLengths MeasureSides(const TTriplet& triplet);
+
+bool IsTooClose(const SideLengths& sides);
+bool IsIsosceles(const SideLengths& sides);
+bool IsEquilateral(const SideLengths& sides);
+
+// True when A, B and C lie exactly on one line.
+bool IsFlat(const TTriplet& triplet);
+
+// The angle facing the longest side, in degrees, computed from the rounded
+// sides through the height onto that side. Empty when the rounded sides make
+// no triangle: a negative value under a root or a division by zero.
+std::optional<double> ApexAngleDegrees(const SideLengths& sides);
+
+// True when the apex angle, rounded ties to even, is within 2 degrees of 90.
+// Empty when the angle cannot be computed.
+std::optional<bool> IsRightAngled(const SideLengths& sides);
+
+// Judges the triangle on a release: at most one new kind is announced and
+// ticked; the third one ends the exercise with the time taken.
+void JudgeTriplet(const TTriplet& triplet, ExerciseControls& controls);
+
+}  // namespace vertiso

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exercise_controls.h"
+
+namespace vertiso::testing {
+
+// Stands in for the window's timer, progress bar, check boxes and message box.
+// A test may act while a message is "open" through whileMessageOpen, the way
+// ticks keep arriving under a real modal box.
+class FakeControls : public ExerciseControls {
+ public:
+  bool TimerOn() const override { return timerOn; }
+  void SetTimerOn(bool on) override {
+    if (on && !timerOn) ++periodsStarted;
+    timerOn = on;
+  }
+  int Elapsed() const override { return elapsed; }
+  void SetElapsed(int halfSeconds) override { elapsed = halfSeconds; }
+  bool Result(TriangleKind kind) const override { return results[Index(kind)]; }
+  void SetResult(TriangleKind kind, bool obtained) override {
+    results[Index(kind)] = obtained;
+    log.push_back(std::string(obtained ? "set " : "clear ") + Name(kind));
+  }
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    log.push_back("message");
+    if (whileMessageOpen) {
+      auto act = std::move(whileMessageOpen);
+      whileMessageOpen = nullptr;
+      act();
+    }
+  }
+
+  void SetAll(bool iso, bool equi, bool rect) {
+    results = {iso, equi, rect};
+  }
+
+  static std::size_t Index(TriangleKind kind) { return static_cast<std::size_t>(kind); }
+  static const char* Name(TriangleKind kind) {
+    switch (kind) {
+      case TriangleKind::Isosceles: return "iso";
+      case TriangleKind::Equilateral: return "equi";
+      case TriangleKind::RightAngled: return "rect";
+    }
+    return "?";
+  }
+
+  bool timerOn = false;
+  int periodsStarted = 0;
+  int elapsed = 0;
+  std::array<bool, 3> results{};
+  std::vector<std::string> messages;
+  std::vector<std::string> log;
+  std::function<void()> whileMessageOpen;
+};
+
+}  // namespace vertiso::testing

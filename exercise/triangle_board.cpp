@@ -40,13 +40,12 @@ std::int32_t PlacementSpan(std::int32_t side) {
 }  // namespace
 
 void TBoard::PlaceAtRandom(BoardSize size, RandomSource& random) {
+  static const std::array<std::string, 3> kNames{"A", "B", "C"};
   for (int i = 1; i <= 3; ++i) {
     Triplet[i].X = random.Random(PlacementSpan(size.W)) + kBoardMargin;
     Triplet[i].Y = random.Random(PlacementSpan(size.H)) + kBoardMargin;
   }
-  Triplet[1].Name = "A";
-  Triplet[2].Name = "B";
-  Triplet[3].Name = "C";
+  for (int i = 1; i <= 3; ++i) Triplet[i].Name = kNames[static_cast<std::size_t>(i - 1)];
 }
 
 void TBoard::Grab(std::int64_t x, std::int64_t y) {

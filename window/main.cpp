@@ -1,0 +1,28 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "tform1.h"
+
+namespace {
+
+// Qt aborts with a terse message when there is no screen; say it plainly.
+bool HasDisplay() {
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!HasDisplay()) {
+    std::fputs("VERTISO a besoin d'un affichage graphique : aucun n'est disponible "
+               "(ni DISPLAY, ni WAYLAND_DISPLAY).\n", stderr);
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vertiso"));
+  QApplication::setApplicationVersion(QStringLiteral(VERTISO_VERSION));
+  TForm1 Form1;
+  Form1.show();
+  return QApplication::exec();
+}

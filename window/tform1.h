@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "random_source.h"
+#include "triangle_board.h"
+
+namespace Ui {
+class TForm1;
+}
+class ChronoTimer;
+class HelpViewer;
+class WindowControls;
+
+// The exercise's one window. Its controls hold the exercise's state; the
+// handlers below turn the pupil's actions into the exercise's rules. They
+// are public so that tests and benchmarks can drive them as the events do.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A seed replays the same deals; without one, each run starts afresh.
+  explicit TForm1(QWidget* parent = nullptr, std::optional<std::uint32_t> seed = std::nullopt);
+  ~TForm1() override;
+
+  void FormCreate();
+  void FormResize();
+  void FormCloseQuery(bool& CanClose);
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void DrawTriplet();
+  void TableauBleuMouseDown(int X, int Y);
+  void TableauBleuMouseMove(int X, int Y);
+  void TableauBleuMouseUp();
+  void TimerChronoTimer();
+
+  const vertiso::TBoard& Board() const { return board_; }
+  ChronoTimer* TimerChrono() const { return timerChrono_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void NewTriplet();
+  template <typename Change>
+  void EraseAndRedraw(Change change);
+  vertiso::BoardSize CurrentBoardSize() const;
+  void ConnectEvents();
+  void ShowResultsUndimmed();
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  ChronoTimer* timerChrono_;
+  std::unique_ptr<WindowControls> controls_;
+  HelpViewer* help_ = nullptr;
+  vertiso::RandomSource random_;
+  vertiso::TBoard board_;  // Triplet, TraceColor and DragIndex
+  int FixedWidth = 0;
+  int FixedHeight = 0;
+};

@@ -1,0 +1,34 @@
+#include "window_controls.h"
+
+#include <QCheckBox>
+#include <QProgressBar>
+
+#include "chrono_timer.h"
+#include "message_boxes.h"
+
+bool WindowControls::TimerOn() const { return parts_.timer->IsOn(); }
+
+void WindowControls::SetTimerOn(bool on) { parts_.timer->SetOn(on); }
+
+int WindowControls::Elapsed() const { return parts_.count->value(); }
+
+void WindowControls::SetElapsed(int halfSeconds) { parts_.count->setValue(halfSeconds); }
+
+bool WindowControls::Result(vertiso::TriangleKind kind) const { return BoxOf(kind)->isChecked(); }
+
+void WindowControls::SetResult(vertiso::TriangleKind kind, bool obtained) {
+  BoxOf(kind)->setChecked(obtained);
+}
+
+void WindowControls::ShowMessage(const std::string& text) {
+  ::ShowMessage(parts_.messageOwner, QString::fromStdString(text));
+}
+
+QCheckBox* WindowControls::BoxOf(vertiso::TriangleKind kind) const {
+  switch (kind) {
+    case vertiso::TriangleKind::Isosceles: return parts_.isosceles;
+    case vertiso::TriangleKind::Equilateral: return parts_.equilateral;
+    case vertiso::TriangleKind::RightAngled: return parts_.rightAngled;
+  }
+  return parts_.isosceles;
+}

@@ -15,6 +15,9 @@ class ChronoTimer : public QObject {
   bool IsOn() const { return timer_.isActive(); }
   void SetOn(bool on);
 
+  // Tests stretch the period so that only the ticks they fire themselves count.
+  void SetPeriod(int periodMs) { timer_.setInterval(periodMs); }
+
  signals:
   void Tick();
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "random_source.h"
-#include "triangle_board.h"
 #include "test_support.h"
+#include "triangle_board.h"
 
 namespace vertiso {
 namespace {
@@ -79,8 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"AllThreeOnOnePixel", {80, 90}, {80, 90}, {80, 90}, {80, 90}, 0, 3},
         OverlapCase{"AAndBBothInReach", {50, 50}, {53, 53}, {200, 200}, {51, 51}, 0, 2},
         OverlapCase{"OnlyAInReachOfTheTwo", {50, 50}, {54, 50}, {200, 200}, {50, 50}, 0, 1},
-        OverlapCase{"NothingInReachKeepsNoHold", {50, 50}, {100, 100}, {200, 200}, {150, 150}, 0, 0},
-        OverlapCase{"NothingInReachKeepsTheHold", {50, 50}, {100, 100}, {200, 200}, {150, 150}, 2, 2}),
+        OverlapCase{
+            "NothingInReachKeepsNoHold", {50, 50}, {100, 100}, {200, 200}, {150, 150}, 0, 0},
+        OverlapCase{
+            "NothingInReachKeepsTheHold", {50, 50}, {100, 100}, {200, 200}, {150, 150}, 2, 2}),
     testing::CaseName<OverlapCase>);
 
 // ---- Drag area --------------------------------------------------------------
@@ -220,7 +222,8 @@ TEST(Board, DealsReplayFromTheSameSeedAndDifferFromAnother) {
 }
 
 TEST(Board, BoardTooSmallForItsMarginsStillDealsNamedVertices) {
-  for (const BoardSize size : {BoardSize{0, 0}, BoardSize{8, 8}, BoardSize{9, 3}, BoardSize{-20, 5}}) {
+  for (const BoardSize size :
+       {BoardSize{0, 0}, BoardSize{8, 8}, BoardSize{9, 3}, BoardSize{-20, 5}}) {
     SCOPED_TRACE(::testing::Message() << size.W << " x " << size.H);
     TBoard board;
     RandomSource random(7);

@@ -1,10 +1,11 @@
+#include "chronometer.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "chronometer.h"
 #include "fake_controls.h"
 #include "test_support.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "geo_point.h"
 #include "triangle_board.h"
@@ -46,10 +46,12 @@ inline double ApexByCosines(const SideLengths& s) {
 
 // Vertices whose rounded sides are exactly AB = s1, BC = s2, CA = s3: A is
 // fixed, B lies on a slightly tilting ray from A and C is sought on the grid.
-inline std::optional<TTriplet> TriangleWithSides(std::int32_t s1, std::int32_t s2, std::int32_t s3) {
+inline std::optional<TTriplet> TriangleWithSides(std::int32_t s1, std::int32_t s2,
+                                                 std::int32_t s3) {
   const Pixel a{10, 10};
   for (std::int32_t rise = 0; rise <= 12; ++rise) {
-    const auto run = static_cast<std::int32_t>(std::lround(std::sqrt(double(s1) * s1 - double(rise) * rise)));
+    const auto run =
+        static_cast<std::int32_t>(std::lround(std::sqrt(double(s1) * s1 - double(rise) * rise)));
     const TTriplet base = Triangle(a, {a.x + run, a.y + rise}, a);
     if (Distance(base[1], base[2]) != s1) continue;
     for (std::int32_t x = a.x - s3 - 1; x <= a.x + s3 + 1; ++x) {

@@ -16,7 +16,7 @@ namespace {
 constexpr std::int32_t kShortestSide = 50;
 constexpr std::int64_t kIsoscelesTolerance = 10;
 constexpr std::int64_t kEquilateralTolerance = 14;
-constexpr long kRightAngleTolerance = 3;
+constexpr double kRightAngleTolerance = 3.0;
 
 std::int64_t Gap(std::int32_t a, std::int32_t b) { return std::llabs(std::int64_t{a} - b); }
 
@@ -125,11 +125,16 @@ std::optional<double> ApexAngleDegrees(const SideLengths& s) {
   return gamma;
 }
 
+bool IsNearlyRight(double degrees) {
+  // nearbyint rounds ties to even in the default rounding mode; unlike a
+  // conversion to an integer it stays defined for any double.
+  return std::fabs(std::nearbyint(degrees) - 90.0) < kRightAngleTolerance;
+}
+
 std::optional<bool> IsRightAngled(const SideLengths& sides) {
   const auto gamma = ApexAngleDegrees(sides);
   if (!gamma) return std::nullopt;
-  const long rounded = std::lrint(*gamma);  // ties to even in the default rounding mode
-  return std::labs(rounded - 90) < kRightAngleTolerance;
+  return IsNearlyRight(*gamma);
 }
 
 void JudgeTriplet(const TTriplet& triplet, ExerciseControls& controls) {

@@ -28,8 +28,11 @@ bool IsFlat(const TTriplet& triplet);
 // no triangle: a negative value under a root or a division by zero.
 std::optional<double> ApexAngleDegrees(const SideLengths& sides);
 
-// True when the apex angle, rounded ties to even, is within 2 degrees of 90.
-// Empty when the angle cannot be computed.
+// True when the angle, rounded to whole degrees ties to even, is within
+// 2 degrees of 90: 87.5 rounds to 88 and passes, and so does 92.5.
+bool IsNearlyRight(double degrees);
+
+// IsNearlyRight of the apex angle. Empty when the angle cannot be computed.
 std::optional<bool> IsRightAngled(const SideLengths& sides);
 
 // Judges the triangle on a release: at most one new kind is announced and

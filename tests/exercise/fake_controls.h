@@ -11,16 +11,21 @@ namespace vertiso::testing {
 
 // Stands in for the window's timer, progress bar, check boxes and message box.
 // A test may act while a message is "open" through whileMessageOpen, the way
-// ticks keep arriving under a real modal box.
+// ticks keep arriving under a real modal box. The log keeps every change made
+// through the interface, in order, so that a test can check what came first.
 class FakeControls : public ExerciseControls {
  public:
   bool TimerOn() const override { return timerOn; }
   void SetTimerOn(bool on) override {
     if (on && !timerOn) ++periodsStarted;
     timerOn = on;
+    log.push_back(on ? "timer on" : "timer off");
   }
   int Elapsed() const override { return elapsed; }
-  void SetElapsed(int halfSeconds) override { elapsed = halfSeconds; }
+  void SetElapsed(int halfSeconds) override {
+    elapsed = halfSeconds;
+    log.push_back("count " + std::to_string(halfSeconds));
+  }
   bool Result(TriangleKind kind) const override { return results[Index(kind)]; }
   void SetResult(TriangleKind kind, bool obtained) override {
     results[Index(kind)] = obtained;

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "random_source.h"
+#include "test_support.h"
+#include "triangle_board.h"
+
+namespace vertiso {
+namespace {
+
+using testing::Pixel;
+using testing::Triangle;
+
+constexpr BoardSize kLaidOut{359, 260};
+
+// ---- Grab reach -------------------------------------------------------------
+
+struct ReachCase {
+  std::int32_t dx, dy;
+  bool within;
+};
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << "offset " << c.dx << ", " << c.dy; }
+
+class GrabReach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(GrabReach, HoldsOnlyWithinThreePixelsOnBothAxes) {
+  const auto [dx, dy, within] = GetParam();
+  const TGeoPoint vertex{100, 120, "A"};
+  EXPECT_EQ(NearPoint(100 + dx, 120 + dy, vertex), within);
+
+  TBoard board;
+  board.Triplet = Triangle({100, 120}, {200, 20}, {300, 220});
+  board.Grab(100 + dx, 120 + dy);
+  EXPECT_EQ(board.DragIndex, within ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, GrabReach,
+                         ::testing::Values(ReachCase{0, 0, true}, ReachCase{3, 3, true},
+                                           ReachCase{-3, -3, true}, ReachCase{3, -3, true},
+                                           ReachCase{-3, 3, true}, ReachCase{4, 0, false},
+                                           ReachCase{-4, 0, false}, ReachCase{0, 4, false},
+                                           ReachCase{0, -4, false}, ReachCase{3, 4, false},
+                                           ReachCase{-4, -3, false}, ReachCase{4, 4, false}));
+
+struct OverlapCase {
+  const char* name;
+  Pixel a, b, c;
+  Pixel press;
+  std::int32_t heldBefore;
+  std::int32_t heldAfter;
+};
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+
+class GrabOverlap : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(GrabOverlap, HoldsTheHighestNumberInReachOrKeepsTheHold) {
+  const OverlapCase& c = GetParam();
+  TBoard board;
+  board.Triplet = Triangle(c.a, c.b, c.c);
+  board.DragIndex = c.heldBefore;
+  const TTriplet before = board.Triplet;
+
+  board.Grab(c.press.x, c.press.y);
+
+  EXPECT_EQ(board.DragIndex, c.heldAfter);
+  EXPECT_EQ(board.Triplet, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, GrabOverlap,
+    ::testing::Values(
+        OverlapCase{"AAndBOnOnePixel", {50, 50}, {50, 50}, {200, 200}, {50, 50}, 0, 2},
+        OverlapCase{"AAndCOnOnePixel", {50, 50}, {200, 200}, {50, 50}, {51, 49}, 0, 3},
+        OverlapCase{"AllThreeOnOnePixel", {80, 90}, {80, 90}, {80, 90}, {80, 90}, 0, 3},
+        OverlapCase{"AAndBBothInReach", {50, 50}, {53, 53}, {200, 200}, {51, 51}, 0, 2},
+        OverlapCase{"OnlyAInReachOfTheTwo", {50, 50}, {54, 50}, {200, 200}, {50, 50}, 0, 1},
+        OverlapCase{
+            "NothingInReachKeepsNoHold", {50, 50}, {100, 100}, {200, 200}, {150, 150}, 0, 0},
+        OverlapCase{
+            "NothingInReachKeepsTheHold", {50, 50}, {100, 100}, {200, 200}, {150, 150}, 2, 2}),
+    testing::CaseName<OverlapCase>);
+
+// ---- Drag area --------------------------------------------------------------
+
+struct DragCase {
+  std::int32_t x, y;
+  bool moves;
+};
+void PrintTo(const DragCase& c, std::ostream* os) { *os << "pointer " << c.x << ", " << c.y; }
+
+class DragArea : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(DragArea, HeldVertexFollowsOnlyInsideTheMargins) {
+  const auto [x, y, moves] = GetParam();
+  TBoard board;
+  board.Triplet = Triangle({100, 100}, {200, 150}, {300, 50});
+  board.DragIndex = 2;
+  TTriplet expected = board.Triplet;
+  if (moves) expected[2] = {x, y, "B"};
+
+  EXPECT_EQ(OutOfBoard(x, y, kLaidOut), !moves);
+  EXPECT_EQ(board.Move(x, y, kLaidOut), moves);
+  EXPECT_EQ(board.Triplet, expected);
+  EXPECT_EQ(board.DragIndex, 2);
+}
+
+// The drag area is 4 … 355 by 4 … 256 on the board as laid out.
+INSTANTIATE_TEST_SUITE_P(Board, DragArea,
+                         ::testing::Values(DragCase{355, 100, true}, DragCase{356, 100, false},
+                                           DragCase{4, 100, true}, DragCase{3, 100, false},
+                                           DragCase{100, 256, true}, DragCase{100, 257, false},
+                                           DragCase{100, 4, true}, DragCase{100, 3, false},
+                                           DragCase{355, 256, true}, DragCase{4, 4, true},
+                                           DragCase{356, 257, false}, DragCase{-1, -1, false}));
+
+TEST(Board, VertexWaitsOutsideTheAreaAndFollowsAgainOnComingBack) {
+  TBoard board;
+  board.Triplet = Triangle({100, 100}, {200, 150}, {300, 50});
+  board.DragIndex = 3;
+  board.Move(340, 250, kLaidOut);
+  board.Move(400, 250, kLaidOut);
+  board.Move(340, 300, kLaidOut);
+  EXPECT_EQ(board.Triplet[3], (TGeoPoint{340, 250, "C"}));
+  board.Move(330, 240, kLaidOut);
+  EXPECT_EQ(board.Triplet[3], (TGeoPoint{330, 240, "C"}));
+}
+
+TEST(Board, MovesWithNothingHeldChangeNothing) {
+  TBoard board;
+  board.Triplet = Triangle({100, 100}, {200, 150}, {300, 50});
+  const TTriplet before = board.Triplet;
+  for (const Pixel p : {Pixel{100, 100}, Pixel{150, 150}, Pixel{4, 4}}) {
+    EXPECT_FALSE(board.Move(p.x, p.y, kLaidOut));
+  }
+  EXPECT_EQ(board.Triplet, before);
+}
+
+TEST(Board, ReleaseLetsGo) {
+  TBoard board;
+  board.Triplet = Triangle({100, 100}, {200, 150}, {300, 50});
+  board.Grab(200, 150);
+  ASSERT_EQ(board.DragIndex, 2);
+  board.Release();
+  EXPECT_EQ(board.DragIndex, 0);
+  EXPECT_FALSE(board.Move(210, 160, kLaidOut));
+}
+
+// The toolkit may report a pointer far outside the board. Vertices sit at both
+// ends of the board so that a pointer-minus-vertex difference would pass the
+// 64-bit limits on either side.
+TEST(Board, PointerAtIntegerLimitsNeitherGrabsNorMoves) {
+  using L32 = std::numeric_limits<std::int32_t>;
+  using L64 = std::numeric_limits<std::int64_t>;
+  const TTriplet triplet = Triangle({4, 4}, {354, 255}, {180, 130});
+  for (const std::int64_t x : {std::int64_t{L32::min()}, std::int64_t{L32::max()}, L64::min(),
+                               L64::max(), L64::min() + 1, L64::max() - 1}) {
+    for (const std::int64_t y : {std::int64_t{100}, x}) {
+      SCOPED_TRACE(::testing::Message() << "pointer " << x << ", " << y);
+      TBoard board;
+      board.Triplet = triplet;
+      board.Grab(x, y);
+      board.Grab(y, x);
+      EXPECT_EQ(board.DragIndex, 0);
+      board.DragIndex = 1;
+      EXPECT_TRUE(OutOfBoard(x, y, kLaidOut));
+      EXPECT_FALSE(board.Move(x, y, kLaidOut));
+      EXPECT_FALSE(board.Move(y, x, kLaidOut));
+      EXPECT_EQ(board.Triplet, triplet);
+    }
+  }
+}
+
+// ---- Random placement ----------------------------------------------------------
+
+// Deals alternate between sizes on one board, so a rule that kept the size of
+// an earlier deal would land outside the current range.
+TEST(Board, DealsStayWithinTheMarginsOfTheSizeGivenAndReachBothEnds) {
+  const std::vector<BoardSize> sizes = {kLaidOut, {40, 30}, {13, 200}};
+  std::vector<Pixel> lowest(sizes.size(), {1000, 1000});
+  std::vector<Pixel> highest(sizes.size(), {-1, -1});
+  TBoard board;
+  for (std::uint32_t seed = 0; seed < 600; ++seed) {
+    RandomSource random(seed);
+    for (std::size_t s = 0; s < sizes.size(); ++s) {
+      board.PlaceAtRandom(sizes[s], random);
+      for (int i = 1; i <= 3; ++i) {
+        const TGeoPoint& p = board.Triplet[i];
+        ASSERT_GE(p.X, 4);
+        ASSERT_LE(p.X, sizes[s].W - 5);
+        ASSERT_GE(p.Y, 4);
+        ASSERT_LE(p.Y, sizes[s].H - 5);
+        lowest[s] = {std::min(lowest[s].x, p.X), std::min(lowest[s].y, p.Y)};
+        highest[s] = {std::max(highest[s].x, p.X), std::max(highest[s].y, p.Y)};
+      }
+      EXPECT_EQ(board.Triplet[1].Name, "A");
+      EXPECT_EQ(board.Triplet[2].Name, "B");
+      EXPECT_EQ(board.Triplet[3].Name, "C");
+    }
+  }
+  for (std::size_t s = 0; s < sizes.size(); ++s) {
+    SCOPED_TRACE(::testing::Message() << sizes[s].W << " x " << sizes[s].H);
+    EXPECT_EQ(lowest[s].x, 4);
+    EXPECT_EQ(lowest[s].y, 4);
+    EXPECT_EQ(highest[s].x, sizes[s].W - 5);
+    EXPECT_EQ(highest[s].y, sizes[s].H - 5);
+  }
+}
+
+TEST(Board, DealsReplayFromTheSameSeedAndDifferFromAnother) {
+  TBoard first, again, other;
+  RandomSource r1(42), r2(42), r3(43);
+  first.PlaceAtRandom(kLaidOut, r1);
+  again.PlaceAtRandom(kLaidOut, r2);
+  other.PlaceAtRandom(kLaidOut, r3);
+  EXPECT_EQ(first.Triplet, again.Triplet);
+  EXPECT_NE(first.Triplet, other.Triplet);
+}
+
+TEST(Board, BoardTooSmallForItsMarginsStillDealsNamedVertices) {
+  for (const BoardSize size :
+       {BoardSize{0, 0}, BoardSize{8, 8}, BoardSize{9, 3}, BoardSize{-20, 5}}) {
+    SCOPED_TRACE(::testing::Message() << size.W << " x " << size.H);
+    TBoard board;
+    RandomSource random(7);
+    board.PlaceAtRandom(size, random);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(board.Triplet[i].X, kBoardMargin);
+      EXPECT_EQ(board.Triplet[i].Y, kBoardMargin);
+    }
+    EXPECT_EQ(board.Triplet[3].Name, "C");
+  }
+}
+
+// ---- Distance -----------------------------------------------------------------
+
+struct DistanceCase {
+  Pixel p, q;
+  std::int32_t length;
+};
+void PrintTo(const DistanceCase& c, std::ostream* os) {
+  *os << c.p.x << ", " << c.p.y << " to " << c.q.x << ", " << c.q.y;
+}
+
+class Distances : public ::testing::TestWithParam<DistanceCase> {};
+
+TEST_P(Distances, RoundsToTheNearestPixelEitherWay) {
+  const auto [p, q, length] = GetParam();
+  const TGeoPoint P{p.x, p.y, "A"}, Q{q.x, q.y, "B"};
+  EXPECT_EQ(Distance(P, Q), length);
+  EXPECT_EQ(Distance(Q, P), length);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, Distances,
+    ::testing::Values(DistanceCase{{0, 0}, {3, 4}, 5}, DistanceCase{{0, 0}, {1, 1}, 1},
+                      DistanceCase{{7, 7}, {7, 7}, 0},
+                      // Just below and just above a half: √72 ≈ 8.485, √73 ≈ 8.544.
+                      DistanceCase{{10, 10}, {16, 16}, 8}, DistanceCase{{10, 10}, {18, 13}, 9},
+                      DistanceCase{{10, 130}, {170, 10}, 200},
+                      // Squares beyond 32 bits.
+                      DistanceCase{{0, 0}, {46341, 0}, 46341},
+                      DistanceCase{{-30000, -40000}, {30000, 40000}, 100000}));
+
+TEST(Board, DistanceBeyondThirtyTwoBitsSaturatesInsteadOfWrapping) {
+  using L32 = std::numeric_limits<std::int32_t>;
+  const TGeoPoint P{L32::min(), L32::min(), "A"}, Q{L32::max(), L32::max(), "B"};
+  EXPECT_EQ(Distance(P, Q), L32::max());
+  EXPECT_EQ(Distance(Q, P), L32::max());
+}
+
+}  // namespace
+}  // namespace vertiso

@@ -33,7 +33,7 @@ QString WithLineBreaks(QString text) { return text.replace(QLatin1Char('\r'), QL
 void ShowMessage(QWidget* owner, const QString& text) {
   CentredBox box(owner);
   box.setObjectName(QStringLiteral("VertisoMessage"));
-  box.setWindowTitle(QGuiApplication::applicationDisplayName());
+  box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
   box.setText(WithLineBreaks(text));
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();

@@ -8,7 +8,10 @@ class QWidget;
 // event loop, so timers keep ticking while the pupil reads. "\r" in a text
 // breaks the line.
 
-// One "OK" button, captioned with the application's name.
+// The caption of the window and of every message box.
+inline constexpr char kApplicationTitle[] = "VERTISO";
+
+// One "OK" button, captioned with the application's title.
 void ShowMessage(QWidget* owner, const QString& text);
 
 // "&Oui" and "&Non" under an information icon, captioned "Information".

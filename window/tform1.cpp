@@ -104,10 +104,7 @@ void TForm1::SpeedButton2Click() {
   EraseAndRedraw([this] { NewTriplet(); });
 }
 
-void TForm1::SpeedButton3Click() {
-  if (!help_) help_ = new HelpViewer(this);
-  help_->ShowContents(QString::fromUtf8(kHelpFilePath));
-}
+void TForm1::SpeedButton3Click() { HelpViewer::Open(this, QString::fromUtf8(kHelpFilePath)); }
 
 void TForm1::NewTriplet() { vertiso::NewTriplet(board_, CurrentBoardSize(), random_, *controls_); }
 

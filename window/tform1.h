@@ -12,7 +12,6 @@ namespace Ui {
 class TForm1;
 }
 class ChronoTimer;
-class HelpViewer;
 class WindowControls;
 
 // The exercise's one window. Its controls hold the exercise's state; the
@@ -56,7 +55,6 @@ class TForm1 : public QWidget {
   std::unique_ptr<Ui::TForm1> ui_;
   ChronoTimer* timerChrono_;
   std::unique_ptr<WindowControls> controls_;
-  HelpViewer* help_ = nullptr;
   vertiso::RandomSource random_;
   vertiso::TBoard board_;  // Triplet, TraceColor and DragIndex
   int FixedWidth = 0;

@@ -138,8 +138,10 @@ class PlayTest : public QObject {
 
     Ticks(*form, 56);  // runs out
     QVERIFY(!Running(*form));
-    QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
-    QVERIFY(!(form->Board().Triplet == before));
+    form->activateWindow();  // back from the time-out box, as the window manager does
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(!(form->Board().Triplet == before));  // a shortcut clicks after a short flash
     QVERIFY(!Checked(*form, "CheckRect"));
     QCOMPARE(Count(*form), 0);
   }
@@ -180,8 +182,8 @@ class PlayTest : public QObject {
   void closingWithNoExerciseRunningAsksNothing() {
     auto form = MakeForm();
     BoxAnswerer boxes;
-    QTest::keyClick(form.get(), Qt::Key_Q, Qt::AltModifier);
-    QVERIFY(!form->isVisible());
+    QTest::keyClick(form->windowHandle(), Qt::Key_Q, Qt::AltModifier);
+    QTRY_VERIFY(!form->isVisible());
     QVERIFY(boxes.seen.empty());
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <algorithm>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -45,21 +46,27 @@ class BoxAnswerer {
   }
 
  private:
+  bool Handled(QMessageBox* box) const {
+    return std::any_of(handled_.begin(), handled_.end(), [box](const auto& seenBox) { return seenBox == box; });
+  }
+
   void AnswerOpenBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || box == answering_) return;
-    QPointer<QMessageBox> guard(box);
-    answering_ = box;
+    if (!box || Handled(box)) return;
+    handled_.emplace_back(box);
     SeenBox record{box->objectName(), box->windowTitle(), box->text(), {}};
     for (QAbstractButton* button : box->buttons()) record.buttons << button->text();
     seen.push_back(record);
-    if (whileOpen) whileOpen(record);  // may open another box on top, answered in turn
-    if (!guard) return;
-    const QString choice = choose_(record);
-    if (choice.isEmpty()) {
-      QTest::keyClick(box, Qt::Key_Escape);
-      return;
-    }
+    // Answered from a timer of its own: a box that whileOpen opens on top of
+    // this one must find the polling timer free to answer it.
+    QTimer::singleShot(0, box, [this, box, record] {
+      if (whileOpen) whileOpen(record);
+      Answer(box, choose_(record));
+    });
+  }
+
+  void Answer(QMessageBox* box, const QString& choice) {
+    if (choice.isEmpty()) return QTest::keyClick(box, Qt::Key_Escape);
     for (QAbstractButton* button : box->buttons())
       if (button->text() == choice) return button->click();
     QFAIL(qPrintable("no button " + choice + " on the box"));
@@ -67,7 +74,7 @@ class BoxAnswerer {
 
   Choice choose_;
   QTimer poll_;
-  QPointer<QMessageBox> answering_;
+  std::vector<QPointer<QMessageBox>> handled_;
 };
 
 // A window whose timer never fires by itself: the tests tick it.
@@ -75,7 +82,8 @@ inline std::unique_ptr<TForm1> MakeForm(std::uint32_t seed = 1) {
   auto form = std::make_unique<TForm1>(nullptr, seed);
   form->TimerChrono()->SetPeriod(24 * 3600 * 1000);
   form->show();
-  if (!QTest::qWaitForWindowExposed(form.get())) qWarning("window not exposed");
+  form->activateWindow();  // keyboard shortcuts reach the active window only
+  if (!QTest::qWaitForWindowActive(form.get())) qWarning("window not active");
   return form;
 }
 

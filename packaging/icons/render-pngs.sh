@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-id=fr.vertiso.Vertiso
+id=fr.vertiso.vertiso
 for size in 16 22 24 32 48 64 128 256; do
   # Below 48 px the letters would be a blur: the small drawing leaves them out.
   drawing=$id.svg

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include "accessible_roles.h"
 #include "chrono_timer.h"
 #include "chronometer.h"
 #include "colours.h"
@@ -17,6 +18,20 @@
 namespace {
 
 const QString kQuitQuestion = QStringLiteral("   L'exercice n'est pas terminé,   \r   veux-tu vraiment quitter ?");
+
+// Where the vertices stand and how long the sides are, for a pupil who
+// follows the board with a screen reader.
+QString BoardDescription(const vertiso::TTriplet& t) {
+  const auto at = [&](int i) {
+    return QStringLiteral("%1 en (%2 ; %3)").arg(QString::fromStdString(t[i].Name)).arg(t[i].X).arg(t[i].Y);
+  };
+  return QStringLiteral("Sommets : %1, %2, %3, en pixels depuis le coin en haut à gauche. "
+                        "Côtés : AB = %4, BC = %5, CA = %6 pixels.")
+      .arg(at(1), at(2), at(3))
+      .arg(vertiso::Distance(t[1], t[2]))
+      .arg(vertiso::Distance(t[2], t[3]))
+      .arg(vertiso::Distance(t[3], t[1]));
+}
 
 vertiso::RandomSource MakeRandom(std::optional<std::uint32_t> seed) {
   return seed ? vertiso::RandomSource(*seed) : vertiso::RandomSource::SeededFromClock();
@@ -33,6 +48,7 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
   timerChrono_->setObjectName(QStringLiteral("TimerChrono"));
   timerChrono_->SetOn(true);  // as a freshly loaded timer is; the first deal stops it
   UseMetricCompatibleFonts();
+  InstallAccessibleRoles();
   ui_->setupUi(this);
   ApplyFontPixelHeights(this);
   ShowResultsUndimmed();
@@ -68,6 +84,7 @@ void TForm1::ShowResultsUndimmed() {
 
 void TForm1::FormCreate() {
   NewTriplet();
+  DescribeBoard();
   FixedWidth = width();
   FixedHeight = height();
   // Tell the window manager too, so that it offers no resizing at all.
@@ -122,6 +139,11 @@ void TForm1::EraseAndRedraw(Change change) {
   change();
   DrawTriplet();
   ui_->TableauBleu->Show();
+  DescribeBoard();
+}
+
+void TForm1::DescribeBoard() {
+  ui_->TableauBleu->setAccessibleDescription(BoardDescription(board_.Triplet));
 }
 
 void TForm1::DrawTriplet() {

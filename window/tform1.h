@@ -51,6 +51,7 @@ class TForm1 : public QWidget {
   vertiso::BoardSize CurrentBoardSize() const;
   void ConnectEvents();
   void ShowResultsUndimmed();
+  void DescribeBoard();
 
   std::unique_ptr<Ui::TForm1> ui_;
   ChronoTimer* timerChrono_;

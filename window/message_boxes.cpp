@@ -11,8 +11,14 @@ namespace {
 // middle of the screen instead, wherever the window was left.
 class CentredBox : public QMessageBox {
  public:
-  explicit CentredBox(QWidget* owner) : QMessageBox(owner) {
+  CentredBox(QWidget* owner, const QString& title, const QString& text) : QMessageBox(owner) {
     setTextFormat(Qt::PlainText);  // keeps the texts' leading and trailing spaces
+    setWindowTitle(title);
+    setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    // A screen reader says the title, then the text without the spaces
+    // that centre it on the screen.
+    setAccessibleName(title);
+    setAccessibleDescription(text.simplified());
   }
 
  protected:
@@ -26,25 +32,19 @@ class CentredBox : public QMessageBox {
   }
 };
 
-QString WithLineBreaks(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
-
 }  // namespace
 
 void ShowMessage(QWidget* owner, const QString& text) {
-  CentredBox box(owner);
+  CentredBox box(owner, QString::fromUtf8(kApplicationTitle), text);
   box.setObjectName(QStringLiteral("VertisoMessage"));
-  box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
-  box.setText(WithLineBreaks(text));
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 
 bool AskYesNo(QWidget* owner, const QString& text) {
-  CentredBox box(owner);
+  CentredBox box(owner, QStringLiteral("Information"), text);
   box.setObjectName(QStringLiteral("VertisoQuestion"));
-  box.setWindowTitle(QStringLiteral("Information"));
   box.setIcon(QMessageBox::Information);
-  box.setText(WithLineBreaks(text));
   QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
   box.setDefaultButton(yes);

@@ -156,15 +156,24 @@ void TForm1::DrawTriplet() {
   painter.setBackgroundMode(Qt::TransparentMode);
   painter.setPen(QPen(ToQColor(board_.TraceColor), 1));
   const int ascent = painter.fontMetrics().ascent();
+  // One board pixel wide, a line covers the pixels just below and right of
+  // its ends. On a denser screen the pen is several device pixels wide and
+  // centred on its ends instead, half a board pixel up and left of those
+  // pixels: moved into their middle, it covers them exactly, beside the
+  // letters as on an ordinary screen, where nothing moves.
+  const qreal middle = painter.device()->devicePixelRatioF() > 1 ? 0.5 : 0.0;
+  const auto line = [&](QPoint from, QPoint to) {
+    painter.drawLine(QPointF(from) + QPointF(middle, middle), QPointF(to) + QPointF(middle, middle));
+  };
 
   const auto& triplet = board_.Triplet;
   QPoint pen(triplet[3].X, triplet[3].Y);
   for (int i = 1; i <= 3; ++i) {
     const QPoint vertex(triplet[i].X, triplet[i].Y);
-    painter.drawLine(pen, vertex);  // sides CA, AB, BC
+    line(pen, vertex);  // sides CA, AB, BC
     painter.drawText(vertex + QPoint(3, -3 + ascent), QString::fromStdString(triplet[i].Name));
-    painter.drawLine(vertex - QPoint(2, 0), vertex + QPoint(2, 0));  // a plus mark 5 pixels across
-    painter.drawLine(vertex - QPoint(0, 2), vertex + QPoint(0, 2));
+    line(vertex - QPoint(2, 0), vertex + QPoint(2, 0));  // a plus mark 5 pixels across
+    line(vertex - QPoint(0, 2), vertex + QPoint(0, 2));
     pen = vertex;
   }
 }

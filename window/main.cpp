@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop_identity.h"
 #include "tform1.h"
 
 namespace {
@@ -20,7 +21,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("vertiso"));
+  IdentifyToDesktop();
   QApplication::setApplicationVersion(QStringLiteral(VERTISO_VERSION));
   TForm1 Form1;
   Form1.show();

@@ -1,5 +1,5 @@
 // The window on screens of any density: run once as it is and once with
-// QT_SCALE_FACTOR=2. The layout stays in logical pixels; the board is drawn
+// QT_SCALE_FACTOR=2. The window keeps its logical size; the board is drawn
 // at the screen's density, not drawn small and enlarged.
 #include <QFontMetrics>
 #include <QImage>
@@ -77,34 +77,14 @@ class DensityTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The window keeps its size in logical pixels; layout_test, run at both
+  // densities too, checks every control's place.
   void theScreenHasTheDensityAskedFor() {
     auto form = MakeForm();
     QCOMPARE(form->devicePixelRatio(), Scale());
     QCOMPARE(BoardOf(*form)->devicePixelRatio(), Scale());
-  }
-
-  // Every control stands where it was laid out, in logical pixels.
-  void theLayoutKeepsItsLogicalSize_data() {
-    QTest::addColumn<QString>("object");
-    QTest::addColumn<QRect>("inWindow");
-    QTest::newRow("window") << "Form1" << QRect(0, 0, 587, 335);
-    QTest::newRow("board") << "TableauBleu" << QRect(22, 52, 359, 260);
-    QTest::newRow("Quitter") << "SpeedButton1" << QRect(3, 3, 67, 25);
-    QTest::newRow("Aide") << "SpeedButton3" << QRect(153, 3, 67, 25);
-    QTest::newRow("results") << "GroupBox1" << QRect(396, 45, 172, 103);
-    QTest::newRow("instructions") << "Enonce" << QRect(396, 153, 172, 145);
-    QTest::newRow("time bar") << "BiGaugeTemps" << QRect(396, 304, 173, 13);
-  }
-
-  void theLayoutKeepsItsLogicalSize() {
-    QFETCH(QString, object);
-    QFETCH(QRect, inWindow);
-    auto form = MakeForm();
-    QWidget* widget = object == form->objectName() ? form.get() : form->findChild<QWidget*>(object);
-    QVERIFY(widget);
-    QCOMPARE(QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size()), inWindow);
-    QCOMPARE(form->minimumSize(), QSize(587, 335));
-    QCOMPARE(form->maximumSize(), QSize(587, 335));
+    QCOMPARE(form->size(), QSize(587, 335));
+    QCOMPARE(form->windowHandle()->size(), QSize(587, 335));
   }
 
   void theBoardIsGrabbedAtTheScreensDensity() {

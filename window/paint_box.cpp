@@ -25,6 +25,7 @@ void PaintBox::StartCanvas() {
   canvas_ = QImage(size() * density, QImage::Format_RGB32);
   canvas_.setDevicePixelRatio(density);
   canvas_.fill(palette().color(QPalette::Window));
+  restarted_ = true;
   emit Paint();
 }
 
@@ -33,7 +34,18 @@ QImage& PaintBox::Canvas() {
   return canvas_;
 }
 
-void PaintBox::Show() { repaint(); }
+void PaintBox::Show() {
+  restarted_ = false;
+  repaint();
+}
+
+void PaintBox::Show(const QRect& changed) {
+  if (restarted_) {
+    Show();  // all of it is new
+    return;
+  }
+  repaint(changed & rect());
+}
 
 void PaintBox::paintEvent(QPaintEvent*) {
   if (!CanvasFits()) StartCanvas();

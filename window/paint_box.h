@@ -21,6 +21,9 @@ class PaintBox : public QWidget {
   QImage& Canvas();
   // Puts what was drawn on the canvas on screen before returning.
   void Show();
+  // The same when the drawing since the last Show() stayed within CHANGED,
+  // in board pixels: only that part is put on screen again.
+  void Show(const QRect& changed);
 
  signals:
   void Paint();
@@ -39,4 +42,5 @@ class PaintBox : public QWidget {
   void StartCanvas();
 
   QImage canvas_;
+  bool restarted_ = false;  // the canvas was started afresh since the last Show()
 };

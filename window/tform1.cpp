@@ -84,7 +84,6 @@ void TForm1::ShowResultsUndimmed() {
 
 void TForm1::FormCreate() {
   NewTriplet();
-  DescribeBoard();
   FixedWidth = width();
   FixedHeight = height();
   // Tell the window manager too, so that it offers no resizing at all.
@@ -123,30 +122,37 @@ void TForm1::SpeedButton2Click() {
 
 void TForm1::SpeedButton3Click() { HelpViewer::Open(this, QString::fromUtf8(kHelpFilePath)); }
 
-void TForm1::NewTriplet() { vertiso::NewTriplet(board_, CurrentBoardSize(), random_, *controls_); }
+void TForm1::NewTriplet() {
+  vertiso::NewTriplet(board_, CurrentBoardSize(), random_, *controls_);
+  DescribeBoard();
+}
 
 vertiso::BoardSize TForm1::CurrentBoardSize() const {
   return {ui_->TableauBleu->width(), ui_->TableauBleu->height()};
 }
 
 // The one way the triangle changes on screen: drawn over in the board's own
-// colour, changed, drawn again in yellow, and shown before returning.
+// colour, changed, drawn again in yellow, and shown before returning. Only
+// the part of the board that the two tracings covered is put on screen again.
 template <typename Change>
 void TForm1::EraseAndRedraw(Change change) {
   board_.TraceColor = ToTColor(ui_->TableauBleu->palette().color(QPalette::Window));
-  DrawTriplet();
+  QRect changed = TraceTriplet();
   board_.TraceColor = vertiso::clYellow;
   change();
-  DrawTriplet();
-  ui_->TableauBleu->Show();
-  DescribeBoard();
+  changed |= TraceTriplet();
+  ui_->TableauBleu->Show(changed);
 }
 
 void TForm1::DescribeBoard() {
   ui_->TableauBleu->setAccessibleDescription(BoardDescription(board_.Triplet));
 }
 
-void TForm1::DrawTriplet() {
+void TForm1::DrawTriplet() { TraceTriplet(); }
+
+// Draws the triangle in its trace colour; returns a rectangle holding every
+// board pixel that the drawing may have touched.
+QRect TForm1::TraceTriplet() {
   QPainter painter(&ui_->TableauBleu->Canvas());
   QFont font = ui_->TableauBleu->font();
   // Letters are erased by drawing them again in the board's colour, which
@@ -155,7 +161,8 @@ void TForm1::DrawTriplet() {
   painter.setFont(font);
   painter.setBackgroundMode(Qt::TransparentMode);
   painter.setPen(QPen(ToQColor(board_.TraceColor), 1));
-  const int ascent = painter.fontMetrics().ascent();
+  const QFontMetrics metrics = painter.fontMetrics();
+  const int ascent = metrics.ascent();
   // One board pixel wide, a line covers the pixels just below and right of
   // its ends. On a denser screen the pen is several device pixels wide and
   // centred on its ends instead, half a board pixel up and left of those
@@ -167,15 +174,23 @@ void TForm1::DrawTriplet() {
   };
 
   const auto& triplet = board_.Triplet;
+  QRect traced;
   QPoint pen(triplet[3].X, triplet[3].Y);
   for (int i = 1; i <= 3; ++i) {
     const QPoint vertex(triplet[i].X, triplet[i].Y);
+    const QString name = QString::fromStdString(triplet[i].Name);
     line(pen, vertex);  // sides CA, AB, BC
-    painter.drawText(vertex + QPoint(3, -3 + ascent), QString::fromStdString(triplet[i].Name));
+    painter.drawText(vertex + QPoint(3, -3 + ascent), name);
     line(vertex - QPoint(2, 0), vertex + QPoint(2, 0));  // a plus mark 5 pixels across
     line(vertex - QPoint(0, 2), vertex + QPoint(0, 2));
     pen = vertex;
+    // The sides lie between the vertices; the letter within its line's height
+    // and its characters' widest advance.
+    traced |= QRect(vertex - QPoint(2, 2), QSize(5, 5));
+    const int letterWidth = metrics.maxWidth() * static_cast<int>(name.size());
+    traced |= QRect(vertex + QPoint(3, -3), QSize(letterWidth, metrics.height()));
   }
+  return traced.adjusted(-2, -2, 2, 2);  // glyphs may overhang their advance by a pixel
 }
 
 void TForm1::TableauBleuMouseDown(int X, int Y) {
@@ -190,6 +205,8 @@ void TForm1::TableauBleuMouseMove(int X, int Y) {
 
 void TForm1::TableauBleuMouseUp() {
   board_.Release();
+  // Told once the vertex is let go, not at every step of the drag.
+  DescribeBoard();
   if (!timerChrono_->IsOn()) return;
   vertiso::JudgeTriplet(board_.Triplet, *controls_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,7 @@ class TForm1 : public QWidget {
   void NewTriplet();
   template <typename Change>
   void EraseAndRedraw(Change change);
+  QRect TraceTriplet();
   vertiso::BoardSize CurrentBoardSize() const;
   void ConnectEvents();
   void ShowResultsUndimmed();

@@ -1,14 +1,17 @@
 // Small fixtures for the window's behaviour at the edges that random play
-// found: a modal box opening in the middle of a drag.
+// found: a modal box opening in the middle of a drag, and pointer positions
+// beyond what 32 bits can hold.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <limits>
 #include <memory>
 
 #include "chrono_timer.h"
@@ -127,5 +130,37 @@ TEST_P(ModalBoxMidDrag, LetsGoOfTheVertex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeOut, ModalBoxMidDrag, ::testing::Values(BoxMidDrag{"after 60 ticks", 60}));
+
+struct FarPoint {
+  double x, y;
+  friend void PrintTo(const FarPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+};
+
+class BeyondThirtyTwoBits : public ::testing::TestWithParam<FarPoint> {};
+
+// Positions no 32-bit coordinate can hold reach the board as far outside
+// it: a press there starts the count and holds nothing, a move there moves
+// nothing. (Built with the sanitizers, an unchecked conversion fails here.)
+TEST_P(BeyondThirtyTwoBits, AreFarOutside) {
+  Window w;
+  const QPointF p(GetParam().x, GetParam().y);
+  const auto before = w.form->Board().Triplet;
+  QMouseEvent press(QEvent::MouseButtonPress, p, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w.board, &press);
+  EXPECT_TRUE(w.form->TimerChrono()->IsOn());
+  EXPECT_EQ(w.form->Board().DragIndex, 0);
+
+  w.Press(w.Vertex(2));
+  ASSERT_NE(w.form->Board().DragIndex, 0);
+  QMouseEvent move(QEvent::MouseMove, p, p, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w.board, &move);
+  EXPECT_EQ(w.form->Board().Triplet, before);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+INSTANTIATE_TEST_SUITE_P(Positions, BeyondThirtyTwoBits,
+                         ::testing::Values(FarPoint{1e12, 100}, FarPoint{100, -1e12}, FarPoint{2147483648.0, 50},
+                                           FarPoint{-2147483649.0, 50}, FarPoint{50, 2147483647.5},
+                                           FarPoint{kInf, -kInf}, FarPoint{-1e300, 1e300}));
 
 }  // namespace

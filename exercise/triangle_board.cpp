@@ -10,11 +10,12 @@ constexpr std::int64_t kGrabReach = 4;  // a difference below this is within rea
 }
 
 bool NearPoint(std::int64_t x, std::int64_t y, const TGeoPoint& P) {
-  // 64-bit pointer minus 32-bit vertex cannot overflow for any pointer the
-  // toolkit can report (its coordinates are 32-bit).
-  const std::int64_t dx = P.X - x;
-  const std::int64_t dy = P.Y - y;
-  return dx > -kGrabReach && dx < kGrabReach && dy > -kGrabReach && dy < kGrabReach;
+  // The reach is taken around the 32-bit vertex, where it cannot overflow;
+  // subtracting the pointer instead would, for pointers near the 64-bit limits.
+  const auto within = [](std::int64_t pointer, std::int32_t vertex) {
+    return pointer > std::int64_t{vertex} - kGrabReach && pointer < std::int64_t{vertex} + kGrabReach;
+  };
+  return within(x, P.X) && within(y, P.Y);
 }
 
 bool OutOfBoard(std::int64_t x, std::int64_t y, BoardSize size) {

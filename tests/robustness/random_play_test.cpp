@@ -908,10 +908,17 @@ Outcome PlayList(std::uint64_t seed, const std::vector<Event>& events) {
   return {"", n};
 }
 
-// Removes events while the list still fails (ddmin-like, bounded).
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+// Removes events while the list still fails (ddmin-like, bounded in time:
+// VERTISO_PLAY_SHORTEN_SECONDS, 60 by default).
 std::vector<Event> Shorten(std::uint64_t seed, std::vector<Event> events) {
   const auto start = std::chrono::steady_clock::now();
-  const auto spent = [&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(60); };
+  const auto budget = std::chrono::seconds(EnvNumber("VERTISO_PLAY_SHORTEN_SECONDS", 60));
+  const auto spent = [&] { return std::chrono::steady_clock::now() - start >= budget; };
   std::size_t chunk = events.size() / 2;
   while (chunk >= 1 && !spent()) {
     bool removed = false;
@@ -932,11 +939,6 @@ std::vector<Event> Shorten(std::uint64_t seed, std::vector<Event> events) {
     if (!removed) chunk /= 2;
   }
   return events;
-}
-
-std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
 void PlaySeed(std::uint64_t seed) {

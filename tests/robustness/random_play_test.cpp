@@ -572,24 +572,30 @@ class Play {
 
   // -- the pointer, through the window system
 
+  QPointF Global(QPointF boardPos) const {
+    return form_->windowHandle()->mapToGlobal(boardPos + QPointF(kBoardOffset));
+  }
+
   void Send(QEvent::Type type, Qt::MouseButton button, QPointF boardPos) {
     QWindow* window = form_->windowHandle();
     const QPointF local = boardPos + QPointF(kBoardOffset);
-    const QPointF global = window->mapToGlobal(local);
     timestamp_ += type == QEvent::MouseButtonRelease ? 1000 : 10;  // never a double click
-    qt_handleMouseEvent(window, local, global, buttons_, button, type, Qt::NoModifier, timestamp_);
+    qt_handleMouseEvent(window, local, Global(boardPos), buttons_, button, type, Qt::NoModifier, timestamp_);
     QCoreApplication::processEvents();
-    lastPointer_ = boardPos;
+    lastGlobal_ = Global(boardPos);
   }
 
   void RealMove(QPointF p) {
+    // A move to where the pointer already is moves nothing: Qt drops it.
+    const bool moves = Global(p) != lastGlobal_;
     Send(QEvent::MouseMove, Qt::NoButton, p);
     // Only a held button makes moves reach the board (no tracking).
-    if (buttons_ != Qt::NoButton && grabber_ == Grabber::Board) model_->Move(ToPixel(p.x()), ToPixel(p.y()));
+    if (moves && buttons_ != Qt::NoButton && grabber_ == Grabber::Board)
+      model_->Move(ToPixel(p.x()), ToPixel(p.y()));
   }
 
   void RealPress(Qt::MouseButton button, QPointF p) {
-    if (p != lastPointer_) RealMove(p);  // the pointer gets there first
+    if (Global(p) != lastGlobal_) RealMove(p);  // the pointer gets there first
     if (buttons_ == Qt::NoButton) grabber_ = OnBoard(p.x(), p.y()) ? Grabber::Board : Grabber::Other;
     buttons_ |= button;
     Send(QEvent::MouseButtonPress, button, p);
@@ -600,7 +606,7 @@ class Play {
   }
 
   void RealRelease(Qt::MouseButton button, QPointF p) {
-    if (p != lastPointer_) RealMove(p);
+    if (Global(p) != lastGlobal_) RealMove(p);
     buttons_ &= ~Qt::MouseButtons(button);
     Send(QEvent::MouseButtonRelease, button, p);
     if (grabber_ == Grabber::Board) {
@@ -854,7 +860,8 @@ class Play {
   std::uint64_t windows_ = 0;
   Qt::MouseButtons buttons_ = Qt::NoButton;
   Grabber grabber_ = Grabber::None;
-  QPointF lastPointer_{std::numeric_limits<double>::quiet_NaN(), 0};
+  // Where Qt last saw the pointer, in screen coordinates (none yet).
+  QPointF lastGlobal_{std::numeric_limits<double>::quiet_NaN(), 0};
   int timestamp_ = 0;
   bool releaseReachedBoard_ = false;
   bool heldWithoutGrab_ = false;

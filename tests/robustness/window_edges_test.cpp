@@ -14,43 +14,27 @@
 #include <limits>
 #include <memory>
 
+#include "answer_every_box.h"
 #include "chrono_timer.h"
 #include "tform1.h"
+#include "window_pointer.h"
 
 namespace {
 
-const QPointF kBoardOffset(22, 52);
-
 // A window whose ticks come only from the test, and a pointer that enters
-// through the window system, so that Qt routes it as a real one.
+// through the window system.
 class Window {
  public:
-  Window() : form(std::make_unique<TForm1>(nullptr, 7)) {
+  Window() : form(std::make_unique<TForm1>(nullptr, 7)), pointer(form.get()) {
     form->TimerChrono()->blockSignals(true);
     form->show();
     QCoreApplication::processEvents();
     board = form->findChild<QWidget*>(QStringLiteral("TableauBleu"));
   }
 
-  void Pointer(QEvent::Type type, Qt::MouseButton button, QPointF boardPos) {
-    if (type == QEvent::MouseButtonPress) buttons |= button;
-    if (type == QEvent::MouseButtonRelease) buttons &= ~Qt::MouseButtons(button);
-    QWindow* window = form->windowHandle();
-    const QPointF local = boardPos + kBoardOffset;
-    timestamp += 1000;
-    qt_handleMouseEvent(window, local, window->mapToGlobal(local), buttons, button, type, Qt::NoModifier,
-                        timestamp);
-    QCoreApplication::processEvents();
-  }
-  void Press(QPointF p) {
-    Pointer(QEvent::MouseMove, Qt::NoButton, p);
-    Pointer(QEvent::MouseButtonPress, Qt::LeftButton, p);
-  }
-  void Move(QPointF p) { Pointer(QEvent::MouseMove, Qt::NoButton, p); }
-  void Release(QPointF p) {
-    Move(p);
-    Pointer(QEvent::MouseButtonRelease, Qt::LeftButton, p);
-  }
+  void Press(QPointF p) { pointer.Press(p); }
+  void Move(QPointF p) { pointer.Move(p); }
+  void Release(QPointF p) { pointer.Release(p); }
 
   QPointF Vertex(int i) const {
     const auto& v = form->Board().Triplet[i];
@@ -58,31 +42,8 @@ class Window {
   }
 
   std::unique_ptr<TForm1> form;
+  WindowPointer pointer;
   QWidget* board = nullptr;
-  Qt::MouseButtons buttons;
-  int timestamp = 0;
-};
-
-// Answers every message box with "OK" as soon as it opens.
-class AnswerOk : public QObject {
- public:
-  AnswerOk() { qApp->installEventFilter(this); }
-  ~AnswerOk() override { qApp->removeEventFilter(this); }
-  int answered = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* box = qobject_cast<QMessageBox*>(watched);
-    if (box && event->type() == QEvent::Show && !event->spontaneous()) {
-      QPointer<QMessageBox> guard(box);
-      QTimer::singleShot(0, box, [this, guard] {
-        if (!guard) return;
-        ++answered;
-        guard->buttons().constFirst()->click();
-      });
-    }
-    return false;
-  }
 };
 
 // A point of the drag area at least 20 pixels from every vertex.
@@ -112,7 +73,7 @@ class ModalBoxMidDrag : public ::testing::TestWithParam<BoxMidDrag> {};
 // from every vertex moves nothing.
 TEST_P(ModalBoxMidDrag, LetsGoOfTheVertex) {
   Window w;
-  AnswerOk answer;
+  AnswerEveryBox answer;
   const QPointF a = w.Vertex(1);
   w.Press(a);
   ASSERT_EQ(w.form->Board().DragIndex, 1) << "A is not within reach of another vertex with this seed";

@@ -54,13 +54,14 @@ class Bytes {
   std::size_t at_ = 0;
 };
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "exercise_fuzz: %s\n", what.c_str());
+[[noreturn]] void Fail(const char* what, std::size_t step) {
+  std::fprintf(stderr, "exercise_fuzz: %s (event %zu)\n", what, step);
   std::abort();
 }
 
-void Expect(bool ok, const std::string& what) {
-  if (!ok) Fail(what);
+// Cheap when it holds: the message is only a pointer until it fails.
+void Expect(bool ok, const char* what, std::size_t step = 0) {
+  if (!ok) Fail(what, step);
 }
 
 // The box plans of one input: box n is met by plans[n % 8].
@@ -160,22 +161,22 @@ vmodel::Triangle Dealt(const vertiso::TBoard& board) {
 }
 
 void Agree(const Exercise& e, const vmodel::ExerciseModel& m, bool afterRelease, std::size_t step) {
-  const std::string at = " (event " + std::to_string(step) + ")";
-  Expect(e.controls.boxes == m.shown, "the boxes shown differ from the model's" + at);
-  Expect(e.controls.timerOn == m.timerOn, "timer differs from the model" + at);
-  Expect(e.controls.elapsed == m.count, "count differs from the model" + at);
-  Expect(e.controls.elapsed >= 0 && e.controls.elapsed <= 60, "count out of 0 … 60" + at);
+  Expect(e.controls.boxes == m.shown, "the boxes shown differ from the model's", step);
+  Expect(e.controls.timerOn == m.timerOn, "timer differs from the model", step);
+  Expect(e.controls.elapsed == m.count, "count differs from the model", step);
+  Expect(e.controls.elapsed >= 0 && e.controls.elapsed <= 60, "count out of 0 … 60", step);
   Expect(e.controls.results[0] == m.iso && e.controls.results[1] == m.equi && e.controls.results[2] == m.rect,
-         "results differ from the model" + at);
-  Expect(e.board.DragIndex == m.held, "vertex held differs from the model" + at);
-  Expect(!afterRelease || e.board.DragIndex == 0, "a vertex is held after a release" + at);
-  Expect(e.board.TraceColor == vertiso::clYellow, "trace colour not yellow at rest" + at);
+         "results differ from the model", step);
+  Expect(e.board.DragIndex == m.held, "vertex held differs from the model", step);
+  Expect(!afterRelease || e.board.DragIndex == 0, "a vertex is held after a release", step);
+  Expect(e.board.TraceColor == vertiso::clYellow, "trace colour not yellow at rest", step);
+  static const char* const kNames[] = {"A", "B", "C"};
   for (int i = 1; i <= 3; ++i) {
     const auto& p = e.board.Triplet[i];
-    Expect(p.X == m.vertices[std::size_t(i - 1)].x && p.Y == m.vertices[std::size_t(i - 1)].y,
-           "vertex " + std::to_string(i) + " differs from the model" + at);
-    Expect(m.InDragArea(p.X, p.Y), "vertex outside the drag area" + at);
-    Expect(p.Name == std::string(1, char('A' + i - 1)), "vertex misnamed" + at);
+    const auto& v = m.vertices[std::size_t(i - 1)];
+    Expect(p.X == v.x && p.Y == v.y, "a vertex differs from the model", step);
+    Expect(m.InDragArea(p.X, p.Y), "a vertex lies outside the drag area", step);
+    Expect(p.Name == kNames[i - 1], "a vertex is misnamed", step);
   }
 }
 
@@ -262,7 +263,7 @@ void Play(Bytes& in) {
       case 7: {
         const bool closed = e.Close();
         m.CloseRequest();
-        Expect(closed == m.closed, "the window's closing differs from the model");
+        Expect(closed == m.closed, "the window's closing differs from the model", step);
         Agree(e, m, false, step);
         if (closed) {  // a new run of the program
           exercise = std::make_unique<Exercise>(plans, in.U32());

@@ -321,7 +321,8 @@ class Generator {
   }
 
   // A purposeful drag: one vertex taken to where the triangle becomes
-  // isosceles, equilateral or right-angled, so that every phase is reached.
+  // isosceles, equilateral or right-angled (or flat: three points exactly on
+  // one line), so that every phase and every rule is reached.
   Event Aim(const ExerciseModel& model) {
     const auto i = static_cast<std::size_t>(rng_.In(0, 2));
     const auto& a = model.vertices[(i + 1) % 3];
@@ -330,7 +331,12 @@ class Generator {
     const double dx = bx - ax, dy = by - ay;
     const double sign = rng_.Percent(50) ? 1.0 : -1.0;
     double tx = 0, ty = 0;
-    switch (rng_.In(0, 2)) {
+    switch (rng_.In(0, 3)) {
+      case 3: {  // flat: beyond one end of AB, on its line
+        tx = sign > 0 ? 2 * bx - ax : 2 * ax - bx;
+        ty = sign > 0 ? 2 * by - ay : 2 * ay - by;
+        break;
+      }
       case 0: {  // equilateral (hence isosceles): apex of AB
         tx = (ax + bx) / 2 - sign * dy * std::sqrt(3.0) / 2;
         ty = (ay + by) / 2 + sign * dx * std::sqrt(3.0) / 2;
@@ -495,7 +501,12 @@ class Play {
     }
     answerer_->log.clear();
     if (!answerer_->shown.empty() && buttons_ != Qt::NoButton) grabber_ = Grabber::Lost;
-    for (const Shown& box : model_->shown) ++stats.boxes[box.text.substr(0, 22)];
+    for (const Shown& box : model_->shown) {
+      std::string key = box.text.substr(0, 24);  // not cutting a character in two
+      while (!key.empty() && (static_cast<unsigned char>(key.back()) & 0xC0) == 0x80) key.pop_back();
+      if (!key.empty() && static_cast<unsigned char>(key.back()) >= 0xC0) key.pop_back();
+      ++stats.boxes[key];
+    }
     ++stats.phases[vmodel::PhaseName(model_->CurrentPhase())];
     std::string failure = Check();
     if (failure.empty() && model_->closed) Reopen();

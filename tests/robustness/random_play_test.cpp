@@ -960,7 +960,7 @@ std::vector<Event> Shorten(std::uint64_t seed, std::vector<Event> events) {
 }
 
 void PlaySeed(std::uint64_t seed) {
-  const std::size_t count = EnvNumber("VERTISO_PLAY_EVENTS", 6000);
+  const std::size_t count = EnvNumber("VERTISO_PLAY_EVENTS", 10000);
   const bool trace = EnvNumber("VERTISO_PLAY_TRACE", 0) != 0;
   const Run run = PlayGenerated(seed, count, trace);
   if (run.outcome.failure.empty()) {

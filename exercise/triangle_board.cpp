@@ -10,10 +10,10 @@ constexpr std::int64_t kGrabReach = 4;  // a difference below this is within rea
 }
 
 bool NearPoint(std::int64_t x, std::int64_t y, const TGeoPoint& P) {
-  // The reach is laid around the 32-bit vertex, where it cannot overflow;
-  // pointer minus vertex would overflow for a pointer near the 64-bit limits.
+  // The reach is taken around the 32-bit vertex, where it cannot overflow;
+  // subtracting the pointer instead would, for pointers near the 64-bit limits.
   const auto within = [](std::int64_t pointer, std::int32_t vertex) {
-    return pointer > vertex - kGrabReach && pointer < vertex + kGrabReach;
+    return pointer > std::int64_t{vertex} - kGrabReach && pointer < std::int64_t{vertex} + kGrabReach;
   };
   return within(x, P.X) && within(y, P.Y);
 }

@@ -81,11 +81,14 @@ bool IsEquilateral(const SideLengths& s) {
 }
 
 bool IsFlat(const TTriplet& t) {
-  // Vertices stay on the board, so these products are far from overflowing.
-  const std::int64_t abx = std::int64_t{t[2].X} - t[1].X;
-  const std::int64_t aby = std::int64_t{t[2].Y} - t[1].Y;
-  const std::int64_t acx = std::int64_t{t[3].X} - t[1].X;
-  const std::int64_t acy = std::int64_t{t[3].Y} - t[1].Y;
+  // Differences of 32-bit coordinates take 33 bits, so their products may
+  // take 66: a 64-bit product would overflow for vertices far apart, which
+  // the judge must survive whatever the triplet holds.
+  __extension__ using Wide = __int128;
+  const Wide abx = Wide{t[2].X} - t[1].X;
+  const Wide aby = Wide{t[2].Y} - t[1].Y;
+  const Wide acx = Wide{t[3].X} - t[1].X;
+  const Wide acy = Wide{t[3].Y} - t[1].Y;
   return abx * acy == aby * acx;
 }
 

@@ -3,11 +3,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <limits>
 
 namespace {
 // Pointer positions are whole board pixels; the toolkit reports fractions on
-// scaled screens.
-int Pixel(qreal coordinate) { return static_cast<int>(std::floor(coordinate)); }
+// scaled screens. A position beyond what an int holds (or no number at all)
+// is as far outside the board as an int can say: converting it unchecked
+// would be undefined behaviour.
+int Pixel(qreal coordinate) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const qreal pixel = std::floor(coordinate);
+  if (std::isnan(pixel) || pixel <= qreal(kMin)) return kMin;
+  if (pixel >= qreal(kMax)) return kMax;
+  return static_cast<int>(pixel);
+}
 }  // namespace
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {

@@ -95,6 +95,16 @@ void TForm1::FormResize() {
   resize(FixedWidth, FixedHeight);
 }
 
+// A modal box takes the mouse from the board: Qt delivers neither the moves
+// nor the release of a drag under way to the board any more, even once the
+// box is closed. The vertex is let go now (without judging, since the pupil
+// released nothing on the board), or it would stay held after the pupil let
+// go and jump to the pointer on the next press anywhere on the board.
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) board_.Release();
+  return QWidget::event(event);
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FormResize();

@@ -42,6 +42,7 @@ class TForm1 : public QWidget {
   ChronoTimer* TimerChrono() const { return timerChrono_; }
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

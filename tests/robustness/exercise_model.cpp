@@ -1,0 +1,213 @@
+#include "exercise_model.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace vmodel {
+
+// Wide enough that no difference or product of 64-bit coordinates overflows.
+__extension__ typedef __int128 Wide;
+__extension__ typedef unsigned __int128 UWide;
+
+const char* PhaseName(Phase phase) {
+  switch (phase) {
+    case Phase::Ready: return "ready";
+    case Phase::Running: return "running";
+    case Phase::QuestionOpen: return "question open";
+    case Phase::Succeeded: return "succeeded";
+    case Phase::TimedOut: return "timed out";
+    case Phase::Closed: return "closed";
+    case Phase::Other: return "other";
+  }
+  return "?";
+}
+
+std::string text::Succeeded(int seconds) {
+  return "   Exercice réussi en " + std::to_string(seconds) + " secondes   ";
+}
+
+std::int64_t RoundHalfEven(double value) {
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  auto result = static_cast<std::int64_t>(below);
+  if (fraction > 0.5 || (fraction == 0.5 && result % 2 != 0)) ++result;
+  return result;
+}
+
+namespace {
+
+// Largest k with k * k <= n.
+std::uint64_t IntegerRoot(UWide n) {
+  auto k = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(n)));
+  while (static_cast<UWide>(k) * k > n) --k;
+  while (static_cast<UWide>(k + 1) * (k + 1) <= n) ++k;
+  return k;
+}
+
+}  // namespace
+
+std::int64_t SideLength(const Vertex& p, const Vertex& q) {
+  const Wide dx = static_cast<Wide>(p.x) - q.x;
+  const Wide dy = static_cast<Wide>(p.y) - q.y;
+  const auto n = static_cast<UWide>(dx * dx + dy * dy);
+  const std::uint64_t k = IntegerRoot(n);
+  // sqrt(n) is never exactly k + 1/2 for a whole n: round up past k² + k.
+  const auto kk = static_cast<UWide>(k) * k + k;
+  return static_cast<std::int64_t>(n > kk ? k + 1 : k);
+}
+
+bool ApexAngle(std::int64_t s1, std::int64_t s2, std::int64_t s3, double& degrees) {
+  // The longest side L faces the angle; on equal lengths the earlier side.
+  double L = double(s1), P = double(s2), Q = double(s3);
+  if (double(s2) > L) { L = double(s2); P = double(s1); Q = double(s3); }
+  if (double(s3) > L) { L = double(s3); P = double(s1); Q = double(s2); }
+
+  const double sigma = double(s1 + s2 + s3) * 0.5;
+  // Heron, one root at a time; a negative value under a root is a fault.
+  double area = 1.0;
+  for (const double under : {sigma, sigma - double(s1), sigma - double(s2), sigma - double(s3)}) {
+    if (under < 0.0) return false;
+    area = std::sqrt(under) * area;
+  }
+  if (L == 0.0) return false;
+  const double height = area / L * 2.0;
+
+  double sum = 0.0;
+  for (const double side : {P, Q}) {
+    if (side == 0.0) return false;
+    const double r = height / side;
+    const double under = 1.0 - r * r;
+    if (under < 0.0 || r == 0.0) return false;
+    sum += std::atan(std::sqrt(under) / r) * (1.0 / std::numbers::pi) * 180.0;
+  }
+  degrees = sum;
+  return std::isfinite(degrees);
+}
+
+ExerciseModel::ExerciseModel(std::int64_t width, std::int64_t height, PlanSource plans)
+    : width_(width), height_(height), plans_(std::move(plans)) {}
+
+bool ExerciseModel::Deal(const Triangle& triangle) {
+  vertices = triangle;
+  iso = equi = rect = false;
+  timerOn = false;
+  count = 0;
+  bool placed = true;
+  for (const Vertex& v : triangle) {
+    placed = placed && v.x >= 4 && v.x <= width_ - 5 && v.y >= 4 && v.y <= height_ - 5;
+  }
+  return placed;
+}
+
+bool ExerciseModel::InDragArea(std::int64_t x, std::int64_t y) const {
+  return x >= 4 && x <= width_ - 4 && y >= 4 && y <= height_ - 4;
+}
+
+Phase ExerciseModel::CurrentPhase() const {
+  if (closed) return Phase::Closed;
+  if (questionOpen) return Phase::QuestionOpen;
+  const bool all = iso && equi && rect;
+  if (timerOn) return all ? Phase::Other : Phase::Running;
+  if (all) return Phase::Succeeded;
+  if (count == kFullCount) return Phase::TimedOut;
+  if (count == 0 && !iso && !equi && !rect) return Phase::Ready;
+  return Phase::Other;
+}
+
+void ExerciseModel::Press(std::int64_t x, std::int64_t y) {
+  // Any press starts the count, unless a kind was obtained or time ran out.
+  if (!iso && !equi && !rect && count != kFullCount) timerOn = true;
+  // The last vertex within three pixels on both axes is held.
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Wide dx = static_cast<Wide>(vertices[i].x) - x;
+    const Wide dy = static_cast<Wide>(vertices[i].y) - y;
+    if (dx > -4 && dx < 4 && dy > -4 && dy < 4) held = static_cast<int>(i) + 1;
+  }
+}
+
+void ExerciseModel::Move(std::int64_t x, std::int64_t y) {
+  if (held >= 1 && InDragArea(x, y)) vertices[static_cast<std::size_t>(held - 1)] = {x, y};
+}
+
+void ExerciseModel::Release() {
+  held = 0;
+  if (timerOn) Judge();
+}
+
+void ExerciseModel::Tick() {
+  if (!timerOn) return;
+  if (count < kFullCount) {
+    ++count;
+    return;
+  }
+  timerOn = false;
+  ShowMessage(text::kTimeOut);
+}
+
+bool ExerciseModel::NewExercise() { return !timerOn; }
+
+void ExerciseModel::CloseRequest() {
+  if (!timerOn) {
+    closed = true;
+    return;
+  }
+  timerOn = false;  // the count pauses while the pupil is asked
+  questionOpen = true;
+  held = 0;
+  shown.push_back({true, text::kQuit});
+  const BoxPlan plan = plans_(true);
+  for (int i = 0; i < plan.ticks; ++i) Tick();
+  questionOpen = false;
+  if (plan.answer == Answer::Yes) {
+    closed = true;
+  } else {
+    timerOn = true;
+  }
+}
+
+void ExerciseModel::ShowMessage(const std::string& message) {
+  shown.push_back({false, message});
+  held = 0;
+  const BoxPlan plan = plans_(false);
+  for (int i = 0; i < plan.ticks; ++i) Tick();
+}
+
+bool ExerciseModel::Award(bool& flag, const std::string& message) {
+  ShowMessage(message);
+  if (!timerOn) return false;  // time ran out while the pupil read the message
+  flag = true;
+  return true;
+}
+
+void ExerciseModel::Judge() {
+  const std::int64_t s1 = SideLength(vertices[0], vertices[1]);
+  const std::int64_t s2 = SideLength(vertices[1], vertices[2]);
+  const std::int64_t s3 = SideLength(vertices[2], vertices[0]);
+  if (s1 < 50 || s2 < 50 || s3 < 50) {
+    ShowMessage(text::kTooClose);
+    return;
+  }
+  // Three points exactly on one line are no triangle: nothing is said.
+  const Wide cross =
+      static_cast<Wide>(vertices[1].x - vertices[0].x) * (vertices[2].y - vertices[0].y) -
+      static_cast<Wide>(vertices[1].y - vertices[0].y) * (vertices[2].x - vertices[0].x);
+  if (cross == 0) return;
+
+  const auto gap = [](std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; };
+  if (!iso && (gap(s1, s2) < 10 || gap(s2, s3) < 10 || gap(s3, s1) < 10)) {
+    if (!Award(iso, text::kIsosceles)) return;
+  } else if (!equi && gap(s1, s2) < 14 && gap(s2, s3) < 14 && gap(s3, s1) < 14) {
+    if (!Award(equi, text::kEquilateral)) return;
+  } else if (!rect) {
+    double degrees = 0.0;
+    if (!ApexAngle(s1, s2, s3, degrees)) return;
+    const std::int64_t rounded = RoundHalfEven(degrees);
+    if (rounded - 90 < 3 && 90 - rounded < 3 && !Award(rect, text::kRightAngled)) return;
+  }
+  if (iso && equi && rect) {
+    timerOn = false;
+    ShowMessage(text::Succeeded(count / 2));
+  }
+}
+
+}  // namespace vmodel

@@ -1,0 +1,117 @@
+#pragma once
+
+// An independent model of the exercise, written from its rules rather than
+// from the program: the phases (ready, running, question open, succeeded,
+// timed out), the chronometer, the grab, move and release of a vertex, the
+// judge and its messages. It is free of any toolkit so that the random-play
+// test of the real window and the fuzz target of the exercise logic share it.
+//
+// Every modal box the model opens is resolved by a BoxPlan, drawn from a
+// caller-supplied source in the order in which the boxes open: how many
+// ticks arrive while it is open, then how it is answered. A box takes the
+// mouse from the board, so no release can reach the board after it opens:
+// the held vertex is let go as the box opens.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vmodel {
+
+inline constexpr std::int64_t kBoardWidth = 359;
+inline constexpr std::int64_t kBoardHeight = 260;
+inline constexpr int kFullCount = 60;
+
+struct Vertex {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  friend bool operator==(const Vertex&, const Vertex&) = default;
+};
+using Triangle = std::array<Vertex, 3>;  // A, B, C
+
+enum class Phase { Ready, Running, QuestionOpen, Succeeded, TimedOut, Closed, Other };
+const char* PhaseName(Phase phase);
+
+enum class Answer { Yes, No, Escape, CloseBox };
+
+struct BoxPlan {
+  int ticks = 0;  // ticks that arrive while the box is open
+  Answer answer = Answer::Yes;
+};
+
+struct Shown {
+  bool question = false;
+  std::string text;
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+// Texts as the pupil reads them, in UTF-8, line breaks as "\n".
+namespace text {
+inline const std::string kTimeOut =
+    "   Tu dois réussir l'exercice en moins de 30 secondes.   \n   RECOMMENCE !";
+inline const std::string kTooClose = "   Des points sont trop proches !   ";
+inline const std::string kIsosceles = "   C'est un triangle isocèle !   ";
+inline const std::string kEquilateral = "   C'est un triangle équilatéral !   ";
+inline const std::string kRightAngled = "   C'est un triangle rectangle !   ";
+inline const std::string kQuit = "   L'exercice n'est pas terminé,   \n   veux-tu vraiment quitter ?";
+std::string Succeeded(int seconds);
+}  // namespace text
+
+// Rounds to the nearest integer, ties to even.
+std::int64_t RoundHalfEven(double value);
+
+// Rounded length of a side, from exact integer arithmetic.
+std::int64_t SideLength(const Vertex& p, const Vertex& q);
+
+// The angle facing the longest of three rounded sides, in degrees, by the
+// height onto that side; false when the computation meets a negative value
+// under a root or a zero divisor.
+bool ApexAngle(std::int64_t s1, std::int64_t s2, std::int64_t s3, double& degrees);
+
+class ExerciseModel {
+ public:
+  using PlanSource = std::function<BoxPlan(bool question)>;
+
+  ExerciseModel(std::int64_t width, std::int64_t height, PlanSource plans);
+
+  // A triangle dealt by the program; true when it lies where dealing may put
+  // it (every vertex within the margins). The model adopts it either way.
+  bool Deal(const Triangle& triangle);
+
+  // Events that reach the board.
+  void Press(std::int64_t x, std::int64_t y);
+  void Move(std::int64_t x, std::int64_t y);
+  void Release();
+  // One 500 ms period ends.
+  void Tick();
+  // "&Encore": true when a new triangle is dealt (the caller then Deal()s it).
+  bool NewExercise();
+  // A request to close the window.
+  void CloseRequest();
+
+  bool InDragArea(std::int64_t x, std::int64_t y) const;
+  Phase CurrentPhase() const;
+
+  // State, as the window must show it.
+  Triangle vertices{};
+  int held = 0;
+  bool timerOn = false;
+  int count = 0;
+  bool iso = false, equi = false, rect = false;
+  bool closed = false;
+  bool questionOpen = false;
+  std::vector<Shown> shown;  // boxes opened, oldest first
+
+ private:
+  void ShowMessage(const std::string& message);
+  void Judge();
+  bool Award(bool& flag, const std::string& message);
+
+  std::int64_t width_;
+  std::int64_t height_;
+  PlanSource plans_;
+};
+
+}  // namespace vmodel

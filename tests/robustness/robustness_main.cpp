@@ -1,0 +1,17 @@
+// Runs the robustness tests inside one QApplication on Qt's offscreen
+// platform, unless another platform is asked for.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "quiet_offscreen.h"
+
+int main(int argc, char** argv) {
+  quiet_offscreen::Install();
+  QApplication app(argc, argv);
+  // Windows come and go during a run; closing the last one must not end
+  // every event loop, the message boxes' included.
+  QApplication::setQuitOnLastWindowClosed(false);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

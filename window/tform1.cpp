@@ -42,7 +42,7 @@ vertiso::RandomSource MakeRandom(std::optional<std::uint32_t> seed) {
 TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
     : QWidget(parent),
       ui_(std::make_unique<Ui::TForm1>()),
-      timerChrono_(new ChronoTimer(vertiso::kTickMilliseconds, this)),
+      timerChrono_(new ChronoTimer(this)),
       random_(MakeRandom(seed)) {
   setObjectName(QStringLiteral("Form1"));
   timerChrono_->setObjectName(QStringLiteral("TimerChrono"));
@@ -221,4 +221,4 @@ void TForm1::TableauBleuMouseUp() {
   vertiso::JudgeTriplet(board_.Triplet, *controls_);
 }
 
-void TForm1::TimerChronoTimer() { vertiso::TimerTick(*controls_); }
+void TForm1::TimerChronoTimer() { timerChrono_->CatchUp(*controls_); }

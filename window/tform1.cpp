@@ -117,6 +117,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
+  timerChrono_->CatchUp(*controls_);  // the time before the question counts
   if (!vertiso::PauseCount(*controls_)) return;
   if (AskYesNo(this, kQuitQuestion)) return;
   CanClose = false;
@@ -217,6 +218,9 @@ void TForm1::TableauBleuMouseUp() {
   board_.Release();
   // Told once the vertex is let go, not at every step of the drag.
   DescribeBoard();
+  // A release may reach the window before a late timer does: the judge must
+  // see the count as it stands, and time that ran out ends the exercise first.
+  timerChrono_->CatchUp(*controls_);
   if (!timerChrono_->IsOn()) return;
   vertiso::JudgeTriplet(board_.Triplet, *controls_);
 }

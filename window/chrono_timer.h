@@ -23,7 +23,7 @@ class ChronoTimer : public QObject {
   void SetOn(bool on);
 
   // Applies each half-second that fell due, through the tick rule, then
-  // waits for the next one. Its handler of Tick calls this.
+  // waits for the next one. The window calls this when Tick comes.
   void CatchUp(vertiso::ExerciseControls& controls);
 
   // Tests drive the time themselves.

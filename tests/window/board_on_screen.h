@@ -1,9 +1,9 @@
 #pragma once
 
-// What the screen shows of the board, read where the offscreen platform keeps
-// it: the window's backing store, as the last paint left it. A widget's
-// grab() would paint the board again from its drawing surface, and so could
-// not see a part of the board that was never put on screen.
+// What the screen shows of the board (or of another widget), read where the
+// offscreen platform keeps it: the window's backing store, as the last paint
+// left it. A widget's grab() would paint the widget again, the board from its
+// drawing surface, and so could not see a part never put on screen.
 
 #include <QBackingStore>
 #include <QImage>
@@ -56,15 +56,26 @@ struct BoardPicture {
   QPointF BoardPointOf(QPoint device) const { return (QPointF(device) + QPointF(0.5, 0.5) + shift) / scale; }
 };
 
-// The board as the screen shows it: the device pixels from the one nearest to
-// its logical top-left corner to the one nearest to its bottom-right corner,
-// as Qt rounds a widget's area on screen.
+// Where a widget lies on screen: the device pixels from the one nearest to its
+// logical top-left corner to the one nearest to its bottom-right corner, as Qt
+// rounds a widget's area on screen.
+inline QRect DeviceAreaOf(const QWidget& widget) {
+  const qreal scale = PaintedScale(widget);
+  const QRectF logical(widget.mapTo(widget.window(), QPoint(0, 0)), QSizeF(widget.size()));
+  return QRect((logical.topLeft() * scale).toPoint(), (logical.bottomRight() * scale).toPoint() - QPoint(1, 1));
+}
+
+// A widget as the screen shows it, one image pixel per device pixel.
+inline QImage WidgetOnScreen(QWidget& widget) {
+  const QImage window = WindowOnScreen(*widget.window());
+  return window.copy(DeviceAreaOf(widget) & window.rect());
+}
+
+// The board as the screen shows it.
 inline BoardPicture OnScreen(QWidget& board) {
   const qreal scale = PaintedScale(board);
-  const QImage window = WindowOnScreen(*board.window());
-  const QRectF logical(board.mapTo(board.window(), QPoint(0, 0)), QSizeF(board.size()));
-  const QRect area((logical.topLeft() * scale).toPoint(), (logical.bottomRight() * scale).toPoint() - QPoint(1, 1));
-  return {window.copy(area & window.rect()), scale, QPointF(area.topLeft()) - logical.topLeft() * scale};
+  const QPointF corner = QPointF(board.mapTo(board.window(), QPoint(0, 0))) * scale;
+  return {WidgetOnScreen(board), scale, QPointF(DeviceAreaOf(board).topLeft()) - corner};
 }
 
 // The board's drawing surface, as the program drew on it.

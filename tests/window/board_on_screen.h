@@ -91,6 +91,7 @@ inline BoardPicture OnSurface(PaintBox& board) {
 inline void PaintAfresh(PaintBox& board) {
   const QSize size = board.size();
   board.resize(size + QSize(1, 1));
+  board.Canvas();
   board.resize(size);
   board.repaint();
 }
@@ -98,6 +99,7 @@ inline void PaintAfresh(PaintBox& board) {
 // How two pictures of the board differ, "" when they do not: the count of
 // stale pixels, the first of them, and what is there instead.
 inline QString Stale(const BoardPicture& shown, const BoardPicture& afresh, const char* where) {
+  if (shown.pixels == afresh.pixels) return {};
   if (shown.pixels.size() != afresh.pixels.size())
     return QStringLiteral("the board %1 changed size; ").arg(QLatin1String(where));
   int stale = 0;

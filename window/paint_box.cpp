@@ -67,8 +67,12 @@ void PaintBox::Show(const QRect& changed) {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
-  if (!CanvasFits()) StartCanvas();
-  if (event->rect().contains(rect())) restarted_ = false;  // all of it is going on screen
+  if (!CanvasFits()) {
+    StartCanvas();
+    // Painted whole, the new canvas is all on screen: the next change need
+    // not put the whole board there again.
+    if (event->rect().contains(rect())) restarted_ = false;
+  }
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), canvas_);  // clipped to the exposed region
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "desktop_identity.h"
+#include "screen_scale.h"
 #include "tform1.h"
 
 namespace {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
                "(ni DISPLAY, ni WAYLAND_DISPLAY).\n", stderr);
     return 1;
   }
+  KeepScaleFactorAtLeastOne();
   QApplication app(argc, argv);
   IdentifyToDesktop();
   QApplication::setApplicationVersion(QStringLiteral(VERTISO_VERSION));

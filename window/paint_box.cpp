@@ -1,7 +1,9 @@
 #include "paint_box.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,15 +27,22 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// Qt's painter never draws smaller than one device pixel per logical pixel:
+// below a ratio of 1 the window is painted as at 1, and so is the board.
+qreal PaintBox::Density() const { return std::max<qreal>(1, devicePixelRatioF()); }
+
+// One canvas pixel per device pixel that the board covers on screen. The
+// canvas is measured in device pixels: its size in board pixels, derived back
+// through the density and rounded, need not be the board's size again.
+QSize PaintBox::CanvasSize() const { return (QSizeF(size()) * Density()).toSize(); }
+
 bool PaintBox::CanvasFits() const {
-  return !canvas_.isNull() && canvas_.devicePixelRatio() == devicePixelRatioF() &&
-         canvas_.deviceIndependentSize().toSize() == size();
+  return !canvas_.isNull() && canvas_.devicePixelRatio() == Density() && canvas_.size() == CanvasSize();
 }
 
 void PaintBox::StartCanvas() {
-  const qreal density = devicePixelRatioF();
-  canvas_ = QImage(size() * density, QImage::Format_RGB32);
-  canvas_.setDevicePixelRatio(density);
+  canvas_ = QImage(CanvasSize(), QImage::Format_RGB32);
+  canvas_.setDevicePixelRatio(Density());
   canvas_.fill(palette().color(QPalette::Window));
   restarted_ = true;
   emit Paint();
@@ -57,8 +66,13 @@ void PaintBox::Show(const QRect& changed) {
   repaint(changed & rect());
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
-  if (!CanvasFits()) StartCanvas();
+void PaintBox::paintEvent(QPaintEvent* event) {
+  if (!CanvasFits()) {
+    StartCanvas();
+    // Painted whole, the new canvas is all on screen: the next change need
+    // not put the whole board there again.
+    if (event->rect().contains(rect())) restarted_ = false;
+  }
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), canvas_);  // clipped to the exposed region
 }

@@ -38,6 +38,8 @@ class PaintBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  qreal Density() const;
+  QSize CanvasSize() const;
   bool CanvasFits() const;
   void StartCanvas();
 

@@ -12,7 +12,15 @@ void WindowControls::SetTimerOn(bool on) { parts_.timer->SetOn(on); }
 
 int WindowControls::Elapsed() const { return parts_.count->value(); }
 
-void WindowControls::SetElapsed(int halfSeconds) { parts_.count->setValue(halfSeconds); }
+// The bar must move at every half-second: QProgressBar leaves the screen as it
+// is while a change is narrower than its style's chunk, which a half-second
+// of thirty seconds is (a few pixels). Shown at once, as the timer's handler
+// runs, in a message box's loop too.
+void WindowControls::SetElapsed(int halfSeconds) {
+  const bool changed = parts_.count->value() != halfSeconds;
+  parts_.count->setValue(halfSeconds);
+  if (changed) parts_.count->repaint();
+}
 
 bool WindowControls::Result(vertiso::TriangleKind kind) const { return BoxOf(kind)->isChecked(); }
 

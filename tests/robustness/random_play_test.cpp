@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "board_on_screen.h"
 #include "chrono_timer.h"
 #include "driven_clock.h"
 #include "exercise_model.h"
@@ -796,10 +797,12 @@ class Play {
     return why.str();
   }
 
-  // The board at rest shows the triangle in yellow on navy, and nothing else.
+  // The board at rest shows on screen the triangle in yellow on navy, and
+  // nothing else: just what painting it afresh from the triangle shows.
   std::string CheckPixels() {
-    const QImage image = board_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (image.size() != QSize(359, 260)) return "the board's picture has the wrong size; ";
+    auto* board = qobject_cast<PaintBox*>(board_);
+    const QImage image = OnScreen(*board).pixels;  // one device pixel per board pixel at this scale
+    if (image.size() != QSize(359, 260)) return "the board on screen has the wrong size; ";
     const QRgb navy = qRgb(0, 0, 128), yellow = qRgb(255, 255, 0);
     const auto& t = form_->Board().Triplet;
     const auto nearSide = [&](int x, int y) {
@@ -858,7 +861,9 @@ class Play {
           break;
         }
     }
-    return why.str();
+    std::string checked = why.str();
+    if (!checked.empty()) checked = "on screen: " + checked;
+    return checked + StalePixels(*board).toStdString();
   }
 
   std::uint64_t seed_;

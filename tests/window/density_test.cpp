@@ -1,17 +1,21 @@
-// The window on screens of any density: run once as it is and once with
-// QT_SCALE_FACTOR=2. The window keeps its logical size; the board is drawn
-// at the screen's density, not drawn small and enlarged.
+// The window on screens of any density (CTest runs it at a table of scale
+// factors). The window keeps its logical size; the board is drawn at the
+// screen's density, not drawn small and enlarged.
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 
+#include "board_on_screen.h"
+#include "screen_scale.h"
 #include "window_fixture.h"
 
 namespace {
 
-// The density the test was started for: 1 or 2.
-int Scale() {
-  return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
+// The scale factor the test was started for, as the program takes it: no
+// less than 1.
+qreal Scale() {
+  const qreal asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
+  return std::max<qreal>(1, asked);
 }
 
 // A triangle whose vertices stand well apart, each to be moved away from
@@ -32,19 +36,15 @@ void AddTopVertexRows() {
   QTest::newRow("C") << right << left << top << 3;
 }
 
-// The board as the screen shows it, one image pixel per device pixel.
-QImage BoardPixels(TForm1& form) {
-  const QPixmap grab = BoardOf(form)->grab();
-  if (grab.devicePixelRatio() != Scale()) qWarning("board grabbed at %g", grab.devicePixelRatio());
-  return grab.toImage();
-}
-
 // The board with the current row's triangle on it.
 struct Drawn {
   bool arranged = false;
-  QImage pixels;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<BoxAnswerer> boxes;
+  BoardPicture picture;
   QPoint vertex;  // where the row's vertex stands, in board pixels
   QFont font;     // the letters' font
+  QString stale;  // what the screen shows that painting afresh does not
 };
 
 Drawn DrawRowsTriangle() {
@@ -52,23 +52,37 @@ Drawn DrawRowsTriangle() {
   QFETCH(QPoint, b);
   QFETCH(QPoint, c);
   QFETCH(int, vertex);
-  auto form = MakeForm();
-  BoxAnswerer boxes;
-  if (!ArrangeTriangle(*form, boxes, a, b, c)) return {};
-  return {true, BoardPixels(*form), VertexOf(*form, vertex), BoardOf(*form)->font()};
+  Drawn drawn{false, MakeForm(), std::make_unique<BoxAnswerer>(), {}, {}, {}, {}};
+  TForm1& form = *drawn.form;
+  if (!ArrangeTriangle(form, *drawn.boxes, a, b, c)) return drawn;
+  drawn.arranged = true;
+  drawn.picture = OnScreen(*BoardOf(form));
+  drawn.vertex = VertexOf(form, vertex);
+  drawn.font = BoardOf(form)->font();
+  drawn.stale = StalePixels(*BoardOf(form));
+  return drawn;
 }
 
-// Pixels of the device rectangle (x, y, w, h) that pass the test.
+// Device pixels of the area that pass the test.
 template <typename Test>
-int CountIn(const QImage& image, int x, int y, int w, int h, Test test) {
+int CountIn(const QImage& image, QRect area, Test test) {
   int count = 0;
-  for (int row = y; row < y + h; ++row)
-    for (int column = x; column < x + w; ++column) count += test(image.pixelColor(column, row));
+  for (int row = area.top(); row <= area.bottom(); ++row)
+    for (int column = area.left(); column <= area.right(); ++column)
+      count += test(image.pixelColor(column, row));
   return count;
 }
 
-int YellowIn(const QImage& image, int x, int y, int w, int h) {
-  return CountIn(image, x, y, w, h, [](const QColor& colour) { return colour == QColor(Qt::yellow); });
+bool IsYellow(const QColor& colour) { return colour == QColor(Qt::yellow); }
+
+// Yellow device pixels of board pixel P, and how many device pixels it has.
+struct Coverage {
+  int yellow;
+  int all;
+};
+Coverage CoverageOf(const BoardPicture& picture, QPoint p) {
+  const QRect area = picture.DeviceArea(p);
+  return {CountIn(picture.pixels, area, IsYellow), area.width() * area.height()};
 }
 
 }  // namespace
@@ -76,8 +90,11 @@ int YellowIn(const QImage& image, int x, int y, int w, int h) {
 class DensityTest : public QObject {
   Q_OBJECT
 
+ public:
+  static void initMain() { KeepScaleFactorAtLeastOne(); }  // as the program does
+
  private slots:
-  // The window keeps its size in logical pixels; layout_test, run at both
+  // The window keeps its size in logical pixels; layout_test, run at other
   // densities too, checks every control's place.
   void theScreenHasTheDensityAskedFor() {
     auto form = MakeForm();
@@ -87,36 +104,70 @@ class DensityTest : public QObject {
     QCOMPARE(form->windowHandle()->size(), QSize(587, 335));
   }
 
-  void theBoardIsGrabbedAtTheScreensDensity() {
+  // The board covers its logical area on screen, to the nearest device pixel,
+  // and its drawing surface has a pixel for each of them.
+  void theBoardIsDrawnAtTheScreensDensity() {
     auto form = MakeForm();
-    const QPixmap grab = BoardOf(*form)->grab();
-    QCOMPARE(grab.devicePixelRatio(), qreal(Scale()));
-    QCOMPARE(grab.size(), QSize(359, 260) * Scale());
-    QCOMPARE(grab.deviceIndependentSize(), QSizeF(359, 260));
+    const BoardPicture screen = OnScreen(*BoardOf(*form));
+    QCOMPARE(screen.scale, Scale());
+    QVERIFY(qAbs(screen.pixels.width() - 359 * Scale()) <= 1);
+    QVERIFY(qAbs(screen.pixels.height() - 260 * Scale()) <= 1);
+    const BoardPicture surface = OnSurface(*BoardOf(*form));
+    QCOMPARE(surface.scale, Scale());
+    QCOMPARE(surface.pixels.size(), (QSizeF(359, 260) * Scale()).toSize());
   }
 
-  // A plus mark covers its five board pixels across and down, each as a
-  // square of Scale() × Scale() device pixels, and nothing around them: at
-  // twice the density its arms are two device pixels thick and ten long.
+  // A plus mark covers its five board pixels across and down and nothing
+  // around them: the device pixel under the middle of each is yellow, under
+  // the middle of those around it navy. Where board pixels are whole squares
+  // of device pixels (a whole scale), the mark covers all of them: at twice the
+  // density its arms are two device pixels thick and ten long. (At 1.5 a
+  // device pixel can straddle two board pixels: the drawing decides which.)
   void plusMarksCoverTheirBoardPixels_data() { AddTopVertexRows(); }
 
   void plusMarksCoverTheirBoardPixels() {
     const Drawn drawn = DrawRowsTriangle();
     QVERIFY(drawn.arranged);
-    const QImage& image = drawn.pixels;
-    const QPoint at = drawn.vertex;
-    const int s = Scale();
-    const auto yellowIn = [&](QPoint boardPixel) {
-      return YellowIn(image, (at.x() + boardPixel.x()) * s, (at.y() + boardPixel.y()) * s, s, s);
+    const bool wholeSquares = Scale() == std::floor(Scale());
+    const auto middle = [&](QPoint boardPixel) {
+      return QColor(drawn.picture.At(QPointF(drawn.vertex + boardPixel) + QPointF(0.5, 0.5)));
     };
     for (int i = -2; i <= 2; ++i) {
-      QCOMPARE(yellowIn({i, 0}), s * s);
-      QCOMPARE(yellowIn({0, i}), s * s);
+      for (const QPoint arm : {QPoint(i, 0), QPoint(0, i)}) {
+        QCOMPARE(middle(arm), QColor(Qt::yellow));
+        const Coverage coverage = CoverageOf(drawn.picture, drawn.vertex + arm);
+        if (wholeSquares) QCOMPARE(coverage.yellow, coverage.all);
+      }
     }
     // Beyond the ends of the left and upper arms, and along them.
     for (const QPoint around : {QPoint(-3, 0), QPoint(-2, -1), QPoint(-1, -1), QPoint(0, -3),
-                                QPoint(-1, -2), QPoint(1, -2), QPoint(1, -1)})
-      QCOMPARE(yellowIn(around), 0);
+                                QPoint(-1, -2), QPoint(1, -2), QPoint(1, -1)}) {
+      QCOMPARE(middle(around), QColor(0, 0, 128));
+      if (wholeSquares) QCOMPARE(CoverageOf(drawn.picture, drawn.vertex + around).yellow, 0);
+    }
+    QVERIFY2(drawn.stale.isEmpty(), qPrintable(drawn.stale));
+  }
+
+  // The pointer on the middle of a vertex's mark, as the screen shows it,
+  // grabs that vertex.
+  void thePointerGrabsTheVertexItIsOn_data() { AddTopVertexRows(); }
+
+  void thePointerGrabsTheVertexItIsOn() {
+    QFETCH(int, vertex);
+    const Drawn drawn = DrawRowsTriangle();
+    QVERIFY(drawn.arranged);
+    TForm1* form = drawn.form.get();
+    const BoardPicture& picture = drawn.picture;
+    const QRect middle = picture.DeviceArea(drawn.vertex);
+    QVERIFY(!middle.isEmpty());
+    for (const QPoint device : {middle.topLeft(), middle.bottomRight()}) {
+      QCOMPARE(QColor(picture.pixels.pixel(device)), QColor(Qt::yellow));
+      const QPointF pointer = picture.BoardPointOf(device);
+      const QPoint pixel(int(std::floor(pointer.x())), int(std::floor(pointer.y())));
+      QTest::mousePress(BoardOf(*form), Qt::LeftButton, {}, pixel);
+      QCOMPARE(form->Board().DragIndex, vertex);
+      QTest::mouseRelease(BoardOf(*form), Qt::LeftButton, {}, pixel);
+    }
   }
 
   // The letters are drawn at the screen's density: as tall as the font's
@@ -127,25 +178,23 @@ class DensityTest : public QObject {
   void lettersAreDrawnAtTheScreensDensity() {
     const Drawn drawn = DrawRowsTriangle();
     QVERIFY(drawn.arranged);
-    const int s = Scale();
     // The letter stands right of its mark, its top about 3 pixels above it.
-    const QRect area((drawn.vertex.x() + 3) * s, (drawn.vertex.y() - 5) * s, 12 * s, 16 * s);
     QRect letterBox;
-    int partlyYellowSquares = 0;
-    for (int y = area.top(); y <= area.bottom(); y += s) {
-      for (int x = area.left(); x <= area.right(); x += s) {
-        const int yellow = YellowIn(drawn.pixels, x, y, s, s);
-        if (yellow > 0) letterBox |= QRect(x, y, s, s);
-        partlyYellowSquares += yellow > 0 && yellow < s * s;
+    int partlyYellow = 0;
+    for (int y = drawn.vertex.y() - 5; y < drawn.vertex.y() + 11; ++y) {
+      for (int x = drawn.vertex.x() + 3; x < drawn.vertex.x() + 15; ++x) {
+        const Coverage coverage = CoverageOf(drawn.picture, {x, y});
+        if (coverage.yellow > 0) letterBox |= drawn.picture.DeviceArea({x, y});
+        partlyYellow += coverage.yellow > 0 && coverage.yellow < coverage.all;
       }
     }
     QFont font = drawn.font;
     font.setStyleStrategy(QFont::NoAntialias);
     const qreal capitals = QFontMetricsF(font).capHeight();
-    QVERIFY2(qAbs(letterBox.height() - capitals * s) <= 1.5 * s,
+    QVERIFY2(qAbs(letterBox.height() - capitals * Scale()) <= 1.5 * Scale(),
              qPrintable(QStringLiteral("letter %1 device pixels tall, capitals %2 board pixels")
                             .arg(letterBox.height()).arg(capitals)));
-    QCOMPARE(partlyYellowSquares > 0, s > 1);
+    QCOMPARE(partlyYellow > 0, Scale() > 1);
   }
 
   // Drawn over in the board's colour, the old triangle leaves no pixel of
@@ -165,15 +214,16 @@ class DensityTest : public QObject {
     BoxAnswerer boxes;
     QVERIFY(ArrangeTriangle(*form, boxes, kA, kB, kC));
     const QPoint from = VertexOf(*form, vertex);
-    const int s = Scale();
-    const QRect around((from.x() - 5) * s, (from.y() - 5) * s, 25 * s, 25 * s);
-    QVERIFY(YellowIn(BoardPixels(*form), around.x(), around.y(), around.width(), around.height()) > 30 * s);
+    const BoardPicture before = OnScreen(*BoardOf(*form));
+    const QRect around = before.DeviceArea(from - QPoint(5, 5)).united(before.DeviceArea(from + QPoint(19, 19)));
+    QVERIFY(CountIn(before.pixels, around, IsYellow) > 30 * Scale());
     DragVertex(*form, vertex, to);
     QCOMPARE(VertexOf(*form, vertex), to);
     const QColor board = BoardOf(*form)->palette().color(QPalette::Window);
-    QCOMPARE(CountIn(BoardPixels(*form), around.x(), around.y(), around.width(), around.height(),
-                     [&](const QColor& colour) { return colour != board; }),
+    QCOMPARE(CountIn(OnScreen(*BoardOf(*form)).pixels, around, [&](const QColor& colour) { return colour != board; }),
              0);
+    const QString stale = StalePixels(*BoardOf(*form));
+    QVERIFY2(stale.isEmpty(), qPrintable(stale));
   }
 };
 

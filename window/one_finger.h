@@ -22,6 +22,9 @@ class OneFinger {
   Action Follow(const QTouchEvent& event);
 
   bool Following() const { return followed_.has_value(); }
+  // Leaves the followed finger for good: it is not followed again, nor
+  // taken up again, until it is lifted and comes down anew.
+  void Drop() { followed_.reset(); }
 
  private:
   std::optional<int> followed_;  // the touch point's id

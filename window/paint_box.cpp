@@ -72,6 +72,11 @@ void PaintBox::Show(const QRect& changed) {
   repaint(changed & rect());
 }
 
+void PaintBox::DropFinger() {
+  finger_.Drop();
+  penDown_ = false;
+}
+
 void PaintBox::paintEvent(QPaintEvent*) {
   if (!CanvasFits()) StartCanvas();
   QPainter painter(this);

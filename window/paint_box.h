@@ -31,6 +31,9 @@ class PaintBox : public QWidget {
   // The same when the drawing since the last Show() stayed within CHANGED,
   // in board pixels: only that part is put on screen again.
   void Show(const QRect& changed);
+  // Stops following the finger or the pen that is down: the rest of its
+  // stroke changes nothing, and it holds nothing until it comes down again.
+  void DropFinger();
 
  signals:
   void Paint();

@@ -128,8 +128,13 @@ void TForm1::FormResize() {
 // box is closed. The vertex is let go now (without judging, since the pupil
 // released nothing on the board), or it would stay held after the pupil let
 // go and jump to the pointer on the next press anywhere on the board.
+// A finger or a pen on the board is taken away likewise, though Qt would
+// hand the rest of its stroke to the board once the box is closed.
 bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowBlocked) board_.Release();
+  if (event->type() == QEvent::WindowBlocked) {
+    board_.Release();
+    ui_->TableauBleu->DropFinger();
+  }
   return QWidget::event(event);
 }
 

@@ -46,7 +46,7 @@ const QPoint kNearB(280, 75);
 // A window whose triangle is the tests' one, with its boxes answered.
 struct Arranged {
   std::unique_ptr<TForm1> form = MakeForm();
-  BoxAnswerer boxes;
+  BoxAnswerer boxes{[](const SeenBox& box) { return box.name == "VertisoQuestion" ? "&Non" : "OK"; }};
   bool ready = ArrangeTriangle(*form, boxes, {60, 60}, {300, 60}, {180, 220});
   std::size_t judged = boxes.seen.size();  // boxes before the test's own moves
   PaintBox* board = BoardOf(*form);
@@ -197,6 +197,25 @@ class TouchTest : public QObject {
     touch.release(0, kNearB + QPoint(-5, 0), board).commit();
     QCOMPARE(VertexOf(*form, 3), kNearB + QPoint(-5, 0));
     QCOMPARE(boxes.Texts().mid(int(judged)), QStringList{kTooClose});
+  }
+
+  // A box takes the finger from the board, as it takes the mouse: once it
+  // is closed, the rest of the finger's stroke neither moves nor judges.
+  void aBoxTakesTheFingerAway() {
+    Arranged play;
+    QVERIFY(play.ready);
+    auto& [form, boxes, ready, judged, board, touch] = play;
+    touch.press(0, {60, 60}, board).commit();
+    touch.move(0, kNearB, board).commit();  // a release here would be refused as too close
+    QCOMPARE(form->Board().DragIndex, 1);
+    form->close();  // asks whether to quit; the answer below is no
+    QCOMPARE(boxes.seen.back().name, QStringLiteral("VertisoQuestion"));
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->Board().DragIndex, 0);
+    touch.move(0, kFar, board).commit();
+    touch.release(0, kFar, board).commit();
+    QCOMPARE(VertexOf(*form, 1), kNearB);
+    QCOMPARE(boxes.seen.size(), judged + 1);  // the question alone
   }
 
   // Qt Test has no pen: its events are sent to the window as a tablet's

@@ -2,10 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointingDevice>
 #include <QTabletEvent>
 #include <QTouchEvent>
-#include <QPainter>
 #include <cmath>
 #include <limits>
 

@@ -132,8 +132,10 @@ void TForm1::FormResize() {
 // hand the rest of its stroke to the board once the box is closed.
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowBlocked) {
+    const bool held = board_.DragIndex != 0;
     board_.Release();
     ui_->TableauBleu->DropFinger();
+    if (held) DescribeBoard();  // no longer "held"
   }
   return QWidget::event(event);
 }

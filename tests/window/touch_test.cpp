@@ -212,6 +212,7 @@ class TouchTest : public QObject {
     QCOMPARE(boxes.seen.back().name, QStringLiteral("VertisoQuestion"));
     QVERIFY(form->isVisible());
     QCOMPARE(form->Board().DragIndex, 0);
+    QVERIFY(board->accessibleDescription().startsWith(QStringLiteral("Sommets : A en (")));  // not "tenu"
     touch.move(0, kFar, board).commit();
     touch.release(0, kFar, board).commit();
     QCOMPARE(VertexOf(*form, 1), kNearB);

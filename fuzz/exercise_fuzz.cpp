@@ -2,8 +2,10 @@
 // libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (fuzz/run).
 //
 // The input's first byte chooses one of two games:
-//  - play: an event stream (presses, moves, releases at any 32-bit
-//    position, ticks, "&Encore", close requests, drags to chosen places),
+//  - play: an event stream (presses of the mouse or a finger, moves,
+//    releases at any 32-bit position, a vertex's letter, arrow steps,
+//    cancelled touches, ticks, "&Encore", close requests, drags to chosen
+//    places),
 //    applied the way the window applies them, to the exercise's own
 //    functions on one side and to the independent model
 //    (tests/robustness/exercise_model.h) on the other; after every event
@@ -134,6 +136,18 @@ struct Exercise {
     board.Release();
     if (controls.TimerOn()) vertiso::JudgeTriplet(board.Triplet, controls);
   }
+  void TouchDown(std::int32_t x, std::int32_t y) {
+    vertiso::ApplyStartRule(controls);
+    board.Grab(x, y, vertiso::PointerKind::Finger);
+  }
+  void TouchCancel() { board.Release(); }
+  void KeyHold(int number) {
+    if (board.DragIndex == number) return;
+    if (board.DragIndex != 0) MouseUp();
+    vertiso::ApplyStartRule(controls);
+    board.Hold(number);
+  }
+  void KeyStep(std::int32_t dx, std::int32_t dy) { board.Nudge(dx, dy, kBoard); }
   void Tick() { vertiso::TimerTick(controls); }
   // "&Encore": true when a new triangle was dealt.
   bool Encore() {
@@ -227,22 +241,47 @@ void Play(Bytes& in) {
     bool released = false;
     std::int32_t x = 0, y = 0;
     switch (op % 10) {
+      // The mouse, a finger, or a key, by the higher digits of the byte.
       case 0:
       case 1:
         Position(in, e.board, x, y);
-        e.MouseDown(x, y);
-        m.Press(x, y);
+        if (op / 10 % 3 == 2) {
+          e.TouchDown(x, y);
+          m.TouchPress(x, y);
+        } else {
+          e.MouseDown(x, y);
+          m.Press(x, y);
+        }
         break;
       case 2:
       case 3:
+        if (op / 10 % 3 == 2) {
+          const std::int32_t length = op / 30 % 2 ? 10 : 1;
+          const std::uint8_t way = in.U8();
+          x = way % 3 == 0 ? -length : way % 3 == 1 ? length : 0;
+          y = way / 3 % 3 == 0 ? -length : way / 3 % 3 == 1 ? length : 0;
+          e.KeyStep(x, y);
+          m.KeyStep(x, y);
+          break;
+        }
         Position(in, e.board, x, y);
         e.MouseMove(x, y);
         m.Move(x, y);
         break;
       case 4:
-        e.MouseUp();
-        m.Release();
-        released = true;
+        if (op / 10 % 3 == 2) {
+          const int number = in.U8() % 3 + 1;
+          e.KeyHold(number);
+          m.KeyHold(number);
+        } else if (op / 10 % 3 == 1 && op / 30 % 2) {
+          e.TouchCancel();
+          m.TouchCancel();
+          released = true;
+        } else {
+          e.MouseUp();
+          m.Release();
+          released = true;
+        }
         break;
       case 5: {
         const int ticks = op / 10 % 2 ? in.U8() % 64 : 1;
@@ -313,7 +352,8 @@ void Edges(Bytes& in) {
   Controls controls(plans, board);
   controls.timerOn = true;
   while (!in.Empty()) {
-    switch (in.U8() % 6) {
+    const std::uint8_t op = in.U8();
+    switch (op % 6) {
       case 0: {  // a vertex anywhere
         const int i = in.U8() % 3 + 1;
         board.Triplet[i].X = in.I32();
@@ -323,6 +363,13 @@ void Edges(Bytes& in) {
       case 1: {
         const std::int64_t x = in.I64(), y = in.I64();
         const int before = board.DragIndex;
+        if (op / 6 % 2) {  // a finger: holds a vertex in its reach, or none
+          board.Grab(x, y, vertiso::PointerKind::Finger);
+          Expect(board.DragIndex >= 0 && board.DragIndex <= 3, "finger's grab out of 0 … 3");
+          Expect(board.DragIndex == 0 || vertiso::WithinFingerReach(x, y, board.Triplet[board.DragIndex]),
+                 "finger held a vertex out of its reach");
+          break;
+        }
         board.Grab(x, y);
         Expect(board.DragIndex == before || (board.DragIndex >= 1 && board.DragIndex <= 3), "grab out of 1 … 3");
         break;
@@ -330,6 +377,18 @@ void Edges(Bytes& in) {
       case 2: {
         const std::int64_t x = in.I64(), y = in.I64();
         const auto before = board.Triplet;
+        if (op / 6 % 2) {  // a step: never out of the area it stops at, never backwards
+          const bool stepped = board.Nudge(x, y, size);
+          Expect(stepped == !(board.Triplet == before), "a step says it moved and did not, or the reverse");
+          if (stepped) {
+            const auto& p = board.Triplet[board.DragIndex];
+            const auto& q = before[board.DragIndex];
+            Expect((x >= 0 ? p.X >= q.X : p.X <= q.X) && (y >= 0 ? p.Y >= q.Y : p.Y <= q.Y), "a step went backwards");
+            Expect(p.X == q.X || !vertiso::OutOfBoard(p.X, std::int64_t{4}, size), "a step left the area across");
+            Expect(p.Y == q.Y || !vertiso::OutOfBoard(std::int64_t{4}, p.Y, size), "a step left the area down");
+          }
+          break;
+        }
         const bool moved = board.Move(x, y, size);
         Expect(moved == (board.DragIndex >= 1 && !vertiso::OutOfBoard(x, y, size)), "move refused in the area");
         if (moved) {

@@ -25,6 +25,11 @@ void BevelPanel::setBorderWidth(int width) {
   update();
 }
 
+void BevelPanel::setFocusMarked(bool marked) {
+  focusMarked_ = marked;
+  update();
+}
+
 void BevelPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QRect frame = rect();
@@ -34,6 +39,13 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     frame.adjust(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
   };
   drawBevel(outer_);
+  if (focusMarked_) {
+    const int ring = borderWidth_ + (inner_ == None ? 0 : bevelWidth_);
+    const QRect inside = frame.adjusted(ring, ring, -ring, -ring);
+    painter.setClipRegion(QRegion(frame) - QRegion(inside));
+    painter.fillRect(frame, palette().color(QPalette::Highlight));
+    return;
+  }
   frame.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
   drawBevel(inner_);
 }

@@ -27,6 +27,12 @@ class BevelPanel : public QWidget {
   int borderWidth() const { return borderWidth_; }
   void setBorderWidth(int width);
 
+  // Marks the panel as holding the keyboard focus: the border and the inner
+  // bevel are drawn as one ring in the highlight colour, leaving whatever
+  // the panel holds untouched.
+  bool focusMarked() const { return focusMarked_; }
+  void setFocusMarked(bool marked);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -35,4 +41,5 @@ class BevelPanel : public QWidget {
   Bevel inner_ = None;
   int bevelWidth_ = 1;
   int borderWidth_ = 0;
+  bool focusMarked_ = false;
 };

@@ -1,8 +1,12 @@
 #include "paint_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QTabletEvent>
+#include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,11 +24,22 @@ int Pixel(qreal coordinate) {
   if (pixel >= qreal(kMax)) return kMax;
   return static_cast<int>(pixel);
 }
+
+// A mouse event that Qt or the system made from a finger or a pen the board
+// was not given as such.
+bool FromFinger(const QMouseEvent& event) {
+  if (event.source() == Qt::MouseEventNotSynthesized) return false;
+  const QPointingDevice* device = event.pointingDevice();
+  return device && device->type() != QInputDevice::DeviceType::Mouse &&
+         device->type() != QInputDevice::DeviceType::TouchPad;
+}
 }  // namespace
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
   // The canvas covers the whole board; nothing beneath needs painting.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_AcceptTouchEvents);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 // Qt's painter never draws smaller than one device pixel per logical pixel:
@@ -66,6 +81,11 @@ void PaintBox::Show(const QRect& changed) {
   repaint(changed & rect());
 }
 
+void PaintBox::DropFinger() {
+  finger_.Drop();
+  penDown_ = false;
+}
+
 void PaintBox::paintEvent(QPaintEvent* event) {
   if (!CanvasFits()) {
     StartCanvas();
@@ -78,7 +98,12 @@ void PaintBox::paintEvent(QPaintEvent* event) {
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-  emit MouseDown(Pixel(event->position().x()), Pixel(event->position().y()));
+  const int x = Pixel(event->position().x()), y = Pixel(event->position().y());
+  if (FromFinger(*event)) {
+    emit FingerDown(x, y);
+  } else {
+    emit MouseDown(x, y);
+  }
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
@@ -87,4 +112,70 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
   emit MouseUp(Pixel(event->position().x()), Pixel(event->position().y()));
+}
+
+bool PaintBox::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: return TouchEvent(static_cast<QTouchEvent*>(event));
+    default: return QWidget::event(event);
+  }
+}
+
+// Accepting a touch keeps Qt from making mouse events of it as well.
+bool PaintBox::TouchEvent(QTouchEvent* event) {
+  if (penDown_) return true;  // a hand resting beside the pen
+  const OneFinger::Action action = finger_.Follow(*event);
+  const int x = Pixel(action.position.x()), y = Pixel(action.position.y());
+  switch (action.step) {
+    case OneFinger::Step::Down: emit FingerDown(x, y); break;
+    case OneFinger::Step::Move: emit FingerMove(x, y); break;
+    case OneFinger::Step::Up: emit FingerUp(x, y); break;
+    case OneFinger::Step::Cancel: emit FingerCancel(); break;
+    case OneFinger::Step::Nothing:
+      // A touchpad's touches are left to become the mouse events they are.
+      if (event->type() == QEvent::TouchBegin && !finger_.Following()) return false;
+      break;
+  }
+  event->accept();
+  return true;
+}
+
+// A pen counts as a finger. Accepted, its events do not come again as mouse events.
+void PaintBox::tabletEvent(QTabletEvent* event) {
+  event->accept();
+  if (finger_.Following()) return;
+  const int x = Pixel(event->position().x()), y = Pixel(event->position().y());
+  switch (event->type()) {
+    case QEvent::TabletPress:
+      if (penDown_) return;  // another of the pen's buttons
+      penDown_ = true;
+      emit FingerDown(x, y);
+      break;
+    case QEvent::TabletMove:
+      if (penDown_) emit FingerMove(x, y);
+      break;
+    case QEvent::TabletRelease:
+      if (!penDown_ || event->buttons() != Qt::NoButton) return;
+      penDown_ = false;
+      emit FingerUp(x, y);
+      break;
+    default: break;
+  }
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+  emit KeyDown(event->key(), event->modifiers(), event->isAutoRepeat());
+}
+
+void PaintBox::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  emit FocusChanged(true);
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  emit FocusChanged(false);
 }

@@ -33,6 +33,28 @@ QString BoardDescription(const vertiso::TTriplet& t) {
       .arg(vertiso::Distance(t[3], t[1]));
 }
 
+// The vertex a letter key names: 1, 2, 3 for A, B, C; 0 for any other key.
+int VertexOfKey(int key) {
+  switch (key) {
+    case Qt::Key_A: return 1;
+    case Qt::Key_B: return 2;
+    case Qt::Key_C: return 3;
+    default: return 0;
+  }
+}
+
+// The step an arrow key moves the held vertex: one pixel, ten with Shift.
+QPoint ArrowStep(int key, Qt::KeyboardModifiers modifiers) {
+  const int length = modifiers & Qt::ShiftModifier ? 10 : 1;
+  switch (key) {
+    case Qt::Key_Left: return {-length, 0};
+    case Qt::Key_Right: return {length, 0};
+    case Qt::Key_Up: return {0, -length};
+    case Qt::Key_Down: return {0, length};
+    default: return {};
+  }
+}
+
 vertiso::RandomSource MakeRandom(std::optional<std::uint32_t> seed) {
   return seed ? vertiso::RandomSource(*seed) : vertiso::RandomSource::SeededFromClock();
 }
@@ -68,6 +90,12 @@ void TForm1::ConnectEvents() {
   connect(ui_->TableauBleu, &PaintBox::MouseDown, this, &TForm1::TableauBleuMouseDown);
   connect(ui_->TableauBleu, &PaintBox::MouseMove, this, &TForm1::TableauBleuMouseMove);
   connect(ui_->TableauBleu, &PaintBox::MouseUp, this, &TForm1::TableauBleuMouseUp);
+  connect(ui_->TableauBleu, &PaintBox::FingerDown, this, &TForm1::TableauBleuTouchDown);
+  connect(ui_->TableauBleu, &PaintBox::FingerMove, this, &TForm1::TableauBleuMouseMove);
+  connect(ui_->TableauBleu, &PaintBox::FingerUp, this, &TForm1::TableauBleuMouseUp);
+  connect(ui_->TableauBleu, &PaintBox::FingerCancel, this, &TForm1::TableauBleuTouchCancel);
+  connect(ui_->TableauBleu, &PaintBox::KeyDown, this, &TForm1::TableauBleuKeyDown);
+  connect(ui_->TableauBleu, &PaintBox::FocusChanged, ui_->PanelTableau, &BevelPanel::setFocusMarked);
   connect(timerChrono_, &ChronoTimer::Tick, this, &TForm1::TimerChronoTimer);
 }
 
@@ -100,8 +128,15 @@ void TForm1::FormResize() {
 // box is closed. The vertex is let go now (without judging, since the pupil
 // released nothing on the board), or it would stay held after the pupil let
 // go and jump to the pointer on the next press anywhere on the board.
+// A finger or a pen on the board is taken away likewise, though Qt would
+// hand the rest of its stroke to the board once the box is closed.
 bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowBlocked) board_.Release();
+  if (event->type() == QEvent::WindowBlocked) {
+    const bool held = board_.DragIndex != 0;
+    board_.Release();
+    ui_->TableauBleu->DropFinger();
+    if (held) DescribeBoard();  // no longer "held"
+  }
   return QWidget::event(event);
 }
 
@@ -159,6 +194,14 @@ void TForm1::DescribeBoard() {
   ui_->TableauBleu->setAccessibleDescription(BoardDescription(board_.Triplet));
 }
 
+// Said while a vertex is held, in place of the board's description, which
+// comes back once it is let go.
+void TForm1::AnnounceHold() {
+  if (board_.DragIndex < 1) return;
+  const QString name = QString::fromStdString(board_.Triplet[board_.DragIndex].Name);
+  ui_->TableauBleu->setAccessibleDescription(QStringLiteral("Sommet %1 tenu").arg(name));
+}
+
 void TForm1::DrawTriplet() { TraceTriplet(); }
 
 // Draws the triangle in its trace colour; returns a rectangle holding every
@@ -207,6 +250,46 @@ QRect TForm1::TraceTriplet() {
 void TForm1::TableauBleuMouseDown(int X, int Y) {
   vertiso::ApplyStartRule(*controls_);
   board_.Grab(X, Y);
+  AnnounceHold();
+}
+
+void TForm1::TableauBleuTouchDown(int X, int Y) {
+  vertiso::ApplyStartRule(*controls_);
+  board_.Grab(X, Y, vertiso::PointerKind::Finger);
+  AnnounceHold();
+}
+
+void TForm1::TableauBleuTouchCancel() {
+  board_.Release();
+  DescribeBoard();
+}
+
+void TForm1::TableauBleuKeyDown(int Key, Qt::KeyboardModifiers Shift, bool Repeated) {
+  // Alt goes to the buttons' shortcuts; Control and Meta mean nothing here.
+  if (Shift & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return;
+  // Letting go and taking hold happen once per stroke, however long the key
+  // is held down; only the arrows repeat.
+  if (const int number = VertexOfKey(Key)) {
+    if (!Repeated) HoldByKey(number);
+  } else if (Key == Qt::Key_Space || Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+    if (!Repeated) TableauBleuMouseUp();
+  } else if (const QPoint step = ArrowStep(Key, Shift); !step.isNull()) {
+    NudgeByKey(step.x(), step.y());
+  }
+}
+
+// As a press on the vertex: the first one held is let go (and judged) before.
+void TForm1::HoldByKey(int number) {
+  if (board_.DragIndex == number) return;
+  if (board_.DragIndex != 0) TableauBleuMouseUp();
+  vertiso::ApplyStartRule(*controls_);
+  board_.Hold(number);
+  AnnounceHold();
+}
+
+void TForm1::NudgeByKey(int dx, int dy) {
+  if (board_.DragIndex < 1) return;
+  EraseAndRedraw([&] { board_.Nudge(dx, dy, CurrentBoardSize()); });
 }
 
 void TForm1::TableauBleuMouseMove(int X, int Y) {

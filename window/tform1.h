@@ -36,6 +36,12 @@ class TForm1 : public QWidget {
   void TableauBleuMouseDown(int X, int Y);
   void TableauBleuMouseMove(int X, int Y);
   void TableauBleuMouseUp();
+  // A finger or a pen: it grabs with a finger's reach, then moves and lets go
+  // as the mouse does; a touch the system cancels lets go without judging.
+  void TableauBleuTouchDown(int X, int Y);
+  void TableauBleuTouchCancel();
+  // Keys pressed while the board has the focus.
+  void TableauBleuKeyDown(int Key, Qt::KeyboardModifiers Shift, bool Repeated);
   void TimerChronoTimer();
 
   const vertiso::TBoard& Board() const { return board_; }
@@ -55,6 +61,9 @@ class TForm1 : public QWidget {
   void ConnectEvents();
   void ShowResultsUndimmed();
   void DescribeBoard();
+  void AnnounceHold();
+  void HoldByKey(int number);
+  void NudgeByKey(int dx, int dy);
 
   std::unique_ptr<Ui::TForm1> ui_;
   ChronoTimer* timerChrono_;

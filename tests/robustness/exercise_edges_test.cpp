@@ -56,6 +56,36 @@ TEST_P(FarPointers, AreOutOfReachOfAnyVertex) {
   for (const std::int32_t v : {kMin32, -10, 0, 150, kMax32}) {
     const vertiso::TGeoPoint P{v, v, "A"};
     EXPECT_FALSE(vertiso::NearPoint(GetParam().x, GetParam().y, P)) << v;
+    EXPECT_FALSE(vertiso::WithinFingerReach(GetParam().x, GetParam().y, P)) << v;
+  }
+}
+
+// A finger within reach of vertices at the ends of 32 bits, whose distances
+// are measured beyond them.
+TEST(FarVertices, AreHeldByTheNearestFingerWithoutOverflow) {
+  vertiso::TBoard board;
+  board.Triplet = Triplet(kMax32, kMax32, kMax32 - 20, kMax32, kMin32, kMin32);
+  board.Grab(std::int64_t{kMax32} + 16, std::int64_t{kMax32} - 16, vertiso::PointerKind::Finger);
+  EXPECT_EQ(board.DragIndex, 1);
+  board.Grab(std::int64_t{kMin32} - 16, std::int64_t{kMin32} + 16, vertiso::PointerKind::Finger);
+  EXPECT_EQ(board.DragIndex, 3);
+}
+
+// Steps at the ends of 64 bits, from vertices at the ends of 32, on boards of
+// any size, stop at the drag area's edge or stay put.
+TEST(FarVertices, NudgeStopsAtTheEdgesWithoutOverflow) {
+  for (const vertiso::BoardSize size : {vertiso::BoardSize{kMax32, kMax32}, vertiso::BoardSize{kMin32, kMin32},
+                                        vertiso::BoardSize{359, 260}}) {
+    for (const std::int64_t step : {kMin64, kMax64, -(std::int64_t{1} << 40), std::int64_t{1} << 40}) {
+      vertiso::TBoard board;
+      board.Triplet = Triplet(kMin32, kMax32, 0, 0, 0, 0);
+      board.DragIndex = 1;
+      board.Nudge(step, step, size);
+      const vertiso::TGeoPoint& a = board.Triplet[1];
+      const bool area = size.W >= 8;
+      EXPECT_EQ(a.X, !area || step < 0 ? kMin32 : size.W - 4) << size.W << " by " << step;
+      EXPECT_EQ(a.Y, !area || step > 0 ? kMax32 : 4) << size.W << " by " << step;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "exercise_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -114,9 +115,13 @@ Phase ExerciseModel::CurrentPhase() const {
   return Phase::Other;
 }
 
-void ExerciseModel::Press(std::int64_t x, std::int64_t y) {
+void ExerciseModel::StartRule() {
   // Any press starts the count, unless a kind was obtained or time ran out.
   if (!iso && !equi && !rect && count != kFullCount) timerOn = true;
+}
+
+void ExerciseModel::Press(std::int64_t x, std::int64_t y) {
+  StartRule();
   // The last vertex within three pixels on both axes is held.
   for (std::size_t i = 0; i < 3; ++i) {
     const Wide dx = static_cast<Wide>(vertices[i].x) - x;
@@ -127,6 +132,45 @@ void ExerciseModel::Press(std::int64_t x, std::int64_t y) {
 
 void ExerciseModel::Move(std::int64_t x, std::int64_t y) {
   if (held >= 1 && InDragArea(x, y)) vertices[static_cast<std::size_t>(held - 1)] = {x, y};
+}
+
+void ExerciseModel::TouchPress(std::int64_t x, std::int64_t y) {
+  StartRule();
+  // The nearest vertex within 16 pixels on both axes, the later one of equally
+  // near ones; none in reach, none held.
+  held = 0;
+  Wide best = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Wide dx = static_cast<Wide>(vertices[i].x) - x;
+    const Wide dy = static_cast<Wide>(vertices[i].y) - y;
+    if (dx < -16 || dx > 16 || dy < -16 || dy > 16) continue;
+    const Wide squared = dx * dx + dy * dy;
+    if (held == 0 || squared <= best) {
+      held = static_cast<int>(i) + 1;
+      best = squared;
+    }
+  }
+}
+
+void ExerciseModel::TouchCancel() { held = 0; }
+
+void ExerciseModel::KeyHold(int number) {
+  if (held == number) return;
+  if (held != 0) Release();  // the first one is let go, and judged
+  StartRule();
+  held = number;
+}
+
+void ExerciseModel::KeyStep(std::int64_t dx, std::int64_t dy) {
+  if (held < 1) return;
+  Vertex& v = vertices[static_cast<std::size_t>(held - 1)];
+  // Towards the step only, and no further than the drag area's edge.
+  const auto step = [](std::int64_t at, std::int64_t by, std::int64_t low, std::int64_t high) {
+    if (by > 0) return std::max(at, std::min(at + by, high));
+    if (by < 0) return std::min(at, std::max(at + by, low));
+    return at;
+  };
+  v = {step(v.x, dx, 4, width_ - 4), step(v.y, dy, 4, height_ - 4)};
 }
 
 void ExerciseModel::Release() {

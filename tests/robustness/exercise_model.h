@@ -84,6 +84,14 @@ class ExerciseModel {
   void Press(std::int64_t x, std::int64_t y);
   void Move(std::int64_t x, std::int64_t y);
   void Release();
+  // A finger or a pen: it presses with its own reach; it moves and lets go
+  // as the mouse does (Move, Release); a cancelled touch lets go unjudged.
+  void TouchPress(std::int64_t x, std::int64_t y);
+  void TouchCancel();
+  // Keys on the board: a vertex's letter (1, 2, 3), an arrow's step, and
+  // Space or Enter, which is Release().
+  void KeyHold(int number);
+  void KeyStep(std::int64_t dx, std::int64_t dy);
   // One 500 ms period ends.
   void Tick();
   // "&Encore": true when a new triangle is dealt (the caller then Deal()s it).
@@ -108,6 +116,7 @@ class ExerciseModel {
   void ShowMessage(const std::string& message);
   void Judge();
   bool Award(bool& flag, const std::string& message);
+  void StartRule();
 
   std::int64_t width_;
   std::int64_t height_;

@@ -134,6 +134,58 @@ TEST(Model, GrabTakesTheLastVertexInReach) {
   EXPECT_EQ(m.vertices[2], (vmodel::Vertex{4, 4}));
 }
 
+TEST(Model, AFingerTakesTheNearestVertexWithinSixteenPixels) {
+  ExerciseModel m = Quiet();
+  m.Deal({{{100, 100}, {120, 100}, {300, 200}}});
+  m.TouchPress(108, 100);
+  EXPECT_EQ(m.held, 1);
+  EXPECT_TRUE(m.timerOn);
+  m.TouchPress(110, 90);  // as near to A as to B: the later one
+  EXPECT_EQ(m.held, 2);
+  m.TouchPress(300, 217);
+  EXPECT_EQ(m.held, 0);
+  m.TouchPress(316, 184);
+  EXPECT_EQ(m.held, 3);
+  m.TouchCancel();
+  EXPECT_EQ(m.held, 0);
+  EXPECT_TRUE(m.shown.empty());
+}
+
+TEST(Model, KeysHoldStepAndLetGo) {
+  ExerciseModel m = Quiet();
+  m.Deal({{{100, 100}, {300, 100}, {200, 200}}});
+  m.KeyStep(1, 0);  // nothing held: nothing moves
+  EXPECT_EQ(m.vertices[0], (vmodel::Vertex{100, 100}));
+  m.KeyHold(1);
+  EXPECT_EQ(m.held, 1);
+  EXPECT_TRUE(m.timerOn);
+  m.KeyStep(-10, 0);
+  m.KeyStep(0, 1);
+  EXPECT_EQ(m.vertices[0], (vmodel::Vertex{90, 101}));
+  for (int i = 0; i < 40; ++i) m.KeyStep(-10, 10);
+  EXPECT_EQ(m.vertices[0], (vmodel::Vertex{4, 256}));
+  m.KeyHold(2);  // lets A go first
+  EXPECT_EQ(m.held, 2);
+  for (int i = 0; i < 40; ++i) m.KeyStep(10, -10);
+  EXPECT_EQ(m.vertices[1], (vmodel::Vertex{355, 4}));
+  m.KeyHold(3);
+  m.KeyStep(0, -195);
+  EXPECT_EQ(m.vertices[2], (vmodel::Vertex{200, 5}));
+  m.Release();
+  EXPECT_EQ(m.held, 0);
+}
+
+TEST(Model, AnotherLetterJudgesTheFirst) {
+  ExerciseModel m = Quiet();
+  m.Deal({{{10, 10}, {110, 10}, {10, 200}}});
+  m.KeyHold(3);
+  m.KeyStep(0, -90);  // right angle at A, AB = AC: isosceles first
+  m.KeyHold(1);
+  EXPECT_EQ(Texts(m), std::vector<std::string>{kIso});
+  EXPECT_TRUE(m.iso);
+  EXPECT_EQ(m.held, 1);
+}
+
 TEST(Model, QuitQuestionPausesAndResumes) {
   ExerciseModel no = Quiet(3, Answer::No);
   no.Deal({{{10, 10}, {300, 10}, {10, 200}}});

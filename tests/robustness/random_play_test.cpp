@@ -4,7 +4,8 @@
 //
 // Mouse events enter through the window system's path, so that Qt routes
 // them the way it routes a real pointer: the widget under the pointer takes
-// the first press and keeps every event until the last button is up. Points
+// the first press and keeps every event until the last button is up. Two
+// fingers on a touch screen and the keyboard take the same path. Points
 // beyond what a pointer can report are sent to the board directly, or passed
 // to the public handlers. Timer ticks are the tick handler, called here: the
 // real 500 ms timer runs (its on/off state is the exercise's) but its ticks
@@ -22,13 +23,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QTouchEvent>
 #include <QWindow>
 #include <chrono>
 #include <cmath>
@@ -130,6 +134,11 @@ enum class Kind {
   HelpClose,
   Close,       // via: 0 mouse click on "&Quitter", 1 Alt+Q, 2 close(), 3 the window system
   Resize,      // via: 0 resize, 1 setGeometry, 2 the window system, 3 maximise, 4 normal
+  TouchDown,   // finger `via` (0 or 1) comes down at (x, y) on the board
+  TouchMove,   // finger `via` slides to (x, y)
+  TouchUp,     // finger `via` is lifted at (x, y)
+  TouchCancel, // the system cancels the touch; the fingers are then lifted
+  Key,         // key `via` with modifiers `w`, pressed and let go; a repeat only when `h`
 };
 
 struct Event {
@@ -176,6 +185,14 @@ std::string Describe(const Event& e) {
       out << (e.via == 3 ? "maximise" : e.via == 4 ? "show normal" : "resize to ") ;
       if (e.via < 3) out << e.w << " x " << e.h << (e.via == 0 ? " (resize)" : e.via == 1 ? " (setGeometry)" : " (window system)");
       break;
+    case Kind::TouchDown: out << "finger " << e.via << " down"; at(); break;
+    case Kind::TouchMove: out << "finger " << e.via << " slides"; at(); break;
+    case Kind::TouchUp: out << "finger " << e.via << " up"; at(); break;
+    case Kind::TouchCancel: out << "touch cancelled"; break;
+    case Kind::Key:
+      out << (e.h ? "repeat of key " : "key ")
+          << QKeySequence(QKeyCombination(Qt::KeyboardModifiers(e.w), Qt::Key(e.via))).toString().toStdString();
+      break;
   }
   return out.str();
 }
@@ -202,12 +219,15 @@ class Generator {
   explicit Generator(std::uint64_t seed) : rng_(Mix(seed)) {}
 
   // The next event; reads the model only to aim, never to decide validity.
-  Event Next(const ExerciseModel& model, Qt::MouseButtons down) {
+  // FINGERS has bit n set while finger n is down.
+  Event Next(const ExerciseModel& model, Qt::MouseButtons down, int fingers) {
     if (!pending_.empty()) {
       Event e = pending_.front();
       pending_.erase(pending_.begin());
       return e;
     }
+    if (fingers != 0 && rng_.Percent(60)) return FingerEvent(model, fingers);
+    if (rng_.Percent(12)) return TouchOrKeys(model);
     const std::int64_t r = rng_.In(0, 999);
     if (down == Qt::NoButton) {
       if (r < 90) return Aim(model);
@@ -327,6 +347,77 @@ class Generator {
   // one line), so that every phase and every rule is reached.
   Event Aim(const ExerciseModel& model) {
     const auto i = static_cast<std::size_t>(rng_.In(0, 2));
+    const auto& v = model.vertices[i];
+    const QPointF from(double(v.x), double(v.y));
+    const QPointF to = Target(model, i);
+    const QPointF mid = (from + to) / 2;
+    pending_.push_back(Event{Kind::Move, Qt::LeftButton, std::round(mid.x()), std::round(mid.y())});
+    pending_.push_back(Event{Kind::Move, Qt::LeftButton, to.x(), to.y()});
+    pending_.push_back(Event{Kind::Release, Qt::LeftButton, to.x(), to.y()});
+    return Event{Kind::Press, Qt::LeftButton, from.x(), from.y()};
+  }
+
+  // -- fingers and keys
+
+  // A point of the board for a finger to come down on, often near a vertex.
+  // Never beside the board (see AimByFinger).
+  QPointF TouchPoint(const ExerciseModel& model) {
+    if (rng_.Percent(50)) {
+      const auto& v = model.vertices[static_cast<std::size_t>(rng_.In(0, 2))];
+      return QPointF(double(std::clamp<std::int64_t>(v.x + rng_.In(-20, 20), 0, 358)),
+                     double(std::clamp<std::int64_t>(v.y + rng_.In(-20, 20), 0, 259)));
+    }
+    return QPointF(double(rng_.In(0, 358)), double(rng_.In(0, 259)));
+  }
+
+  // Where a finger may slide: anywhere on the board and a little beyond.
+  QPointF SlidePoint(const ExerciseModel& model) {
+    if (rng_.Percent(60)) return TouchPoint(model);
+    return QPointF(double(rng_.In(-40, 400)), double(rng_.In(-40, 300)));
+  }
+
+  Event FingerEvent(const ExerciseModel& model, int fingers) {
+    const int finger = fingers == 3 ? int(rng_.In(0, 1)) : fingers == 1 ? 0 : 1;
+    const std::int64_t r = rng_.In(0, 99);
+    if (r < 2) return Event{Kind::TouchCancel};
+    Event e{r < 60 ? Kind::TouchMove : r < 85 ? Kind::TouchUp : Kind::TouchDown};
+    e.via = e.kind == Kind::TouchDown ? 1 - finger : finger;  // a second finger comes down
+    const QPointF p = e.kind == Kind::TouchDown ? TouchPoint(model) : SlidePoint(model);
+    e.x = p.x();
+    e.y = p.y();
+    return e;
+  }
+
+  Event KeyEvent(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false) {
+    Event e{Kind::Key};
+    e.via = key;
+    e.w = int(modifiers.toInt());
+    e.h = repeat ? 1 : 0;
+    return e;
+  }
+
+  // A finger or a key, at random or aimed like a drag.
+  Event TouchOrKeys(const ExerciseModel& model) {
+    const std::int64_t r = rng_.In(0, 99);
+    if (r < 15) return AimByFinger(model);
+    if (r < 25) return AimByKeys(model);
+    if (r < 45) {
+      const QPointF p = TouchPoint(model);
+      return Event{Kind::TouchDown, Qt::LeftButton, p.x(), p.y(), 0};
+    }
+    static const std::vector<int> kKeys{Qt::Key_A,     Qt::Key_B,      Qt::Key_C,    Qt::Key_Left,
+                                        Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Left,
+                                        Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Space,
+                                        Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,  Qt::Key_X};
+    const int key = rng_.Pick(kKeys);
+    Qt::KeyboardModifiers modifiers;
+    if (rng_.Percent(30)) modifiers |= Qt::ShiftModifier;
+    if (rng_.Percent(5)) modifiers |= rng_.Percent(50) ? Qt::ControlModifier : Qt::MetaModifier;
+    return KeyEvent(key, modifiers, rng_.Percent(10));
+  }
+
+  // A target for vertex I that makes the triangle one of the kinds (or flat).
+  QPointF Target(const ExerciseModel& model, std::size_t i) {
     const auto& a = model.vertices[(i + 1) % 3];
     const auto& b = model.vertices[(i + 2) % 3];
     const double ax = double(a.x), ay = double(a.y), bx = double(b.x), by = double(b.y);
@@ -357,14 +448,41 @@ class Generator {
         break;
       }
     }
+    return QPointF(std::round(tx), std::round(ty));
+  }
+
+  // The purposeful drag done with a finger that lands a little off the vertex.
+  Event AimByFinger(const ExerciseModel& model) {
+    const auto i = static_cast<std::size_t>(rng_.In(0, 2));
     const auto& v = model.vertices[i];
-    const QPointF from(double(v.x), double(v.y));
-    const QPointF to(std::round(tx), std::round(ty));
+    // On the board: a finger that lands beside it holds nothing, and Qt may
+    // hand a second finger on the board to whatever the first one landed on.
+    const QPointF from(double(std::clamp<std::int64_t>(v.x + rng_.In(-8, 8), 0, 358)),
+                       double(std::clamp<std::int64_t>(v.y + rng_.In(-8, 8), 0, 259)));
+    const QPointF to = Target(model, i);
     const QPointF mid = (from + to) / 2;
-    pending_.push_back(Event{Kind::Move, Qt::LeftButton, std::round(mid.x()), std::round(mid.y())});
-    pending_.push_back(Event{Kind::Move, Qt::LeftButton, to.x(), to.y()});
-    pending_.push_back(Event{Kind::Release, Qt::LeftButton, to.x(), to.y()});
-    return Event{Kind::Press, Qt::LeftButton, from.x(), from.y()};
+    pending_.push_back(Event{Kind::TouchMove, Qt::LeftButton, std::round(mid.x()), std::round(mid.y()), 0});
+    pending_.push_back(Event{Kind::TouchMove, Qt::LeftButton, to.x(), to.y(), 0});
+    pending_.push_back(Event{Kind::TouchUp, Qt::LeftButton, to.x(), to.y(), 0});
+    return Event{Kind::TouchDown, Qt::LeftButton, from.x(), from.y(), 0};
+  }
+
+  // The purposeful drag done with keys: the letter, Shift and an arrow for
+  // every ten pixels, the arrows for the rest, then Space or Enter.
+  Event AimByKeys(const ExerciseModel& model) {
+    const auto i = static_cast<std::size_t>(rng_.In(0, 2));
+    const auto& v = model.vertices[i];
+    const QPointF to = Target(model, i);
+    const auto arrows = [&](std::int64_t distance, int back, int forth) {
+      const int key = distance < 0 ? back : forth;
+      for (std::int64_t n = std::min<std::int64_t>(std::abs(distance) / 10, 40); n > 0; --n)
+        pending_.push_back(KeyEvent(key, Qt::ShiftModifier));
+      for (std::int64_t n = std::abs(distance) % 10; n > 0; --n) pending_.push_back(KeyEvent(key));
+    };
+    arrows(std::int64_t(to.x()) - v.x, Qt::Key_Left, Qt::Key_Right);
+    arrows(std::int64_t(to.y()) - v.y, Qt::Key_Up, Qt::Key_Down);
+    pending_.push_back(KeyEvent(rng_.Percent(50) ? Qt::Key_Space : Qt::Key_Return));
+    return KeyEvent(Qt::Key_A + int(i));
   }
 
   Rng rng_;
@@ -497,12 +615,19 @@ class Play {
       case Kind::HelpClose: CloseHelp(); break;
       case Kind::Close: Close(e.via); break;
       case Kind::Resize: Resize(e); break;
+      case Kind::TouchDown:
+      case Kind::TouchMove:
+      case Kind::TouchUp: Finger(e); break;
+      case Kind::TouchCancel: CancelTouch(); break;
+      case Kind::Key: Keys(e); break;
     }
     if (trace_) {
       for (const auto& line : answerer_->log) std::cout << line << "\n";
     }
     answerer_->log.clear();
     if (!answerer_->shown.empty() && buttons_ != Qt::NoButton) grabber_ = Grabber::Lost;
+    if (!answerer_->shown.empty()) followed_ = -1;  // a box takes the finger too
+    if (model_->held == 0) keyHold_ = false;
     for (const Shown& box : model_->shown) {
       std::string key = box.text.substr(0, 24);  // not cutting a character in two
       while (!key.empty() && (static_cast<unsigned char>(key.back()) & 0xC0) == 0x80) key.pop_back();
@@ -510,6 +635,7 @@ class Play {
       ++stats.boxes[key];
     }
     ++stats.phases[vmodel::PhaseName(model_->CurrentPhase())];
+    if (model_->held != 0) ++stats.holders[followed_ >= 0 ? "finger" : keyHold_ ? "key" : "mouse"];
     std::string failure = Check();
     if (failure.empty() && model_->closed) Reopen();
     return failure;
@@ -518,9 +644,13 @@ class Play {
   // Whether the event can happen now (a button goes down only when up, ...).
   bool Applicable(const Event& e) const {
     switch (e.kind) {
-      case Kind::Press: return !(buttons_ & e.button);
+      case Kind::Press: return !(buttons_ & e.button) && fingers_ == 0;
       case Kind::Release: return bool(buttons_ & e.button);
-      case Kind::Close: return buttons_ == Qt::NoButton;
+      case Kind::Close: return buttons_ == Qt::NoButton && fingers_ == 0;
+      case Kind::TouchDown: return !(fingers_ & (1 << e.via)) && buttons_ == Qt::NoButton;
+      case Kind::TouchMove:
+      case Kind::TouchUp: return bool(fingers_ & (1 << e.via));
+      case Kind::TouchCancel: return fingers_ != 0;
       case Kind::Encore:
       case Kind::Help: return e.via != 0 || buttons_ == Qt::NoButton;
       default: return true;
@@ -532,8 +662,10 @@ class Play {
   struct Stats {
     std::map<std::string, int> boxes;   // boxes opened, by their text's start
     std::map<std::string, int> phases;  // phase after each event
+    std::map<std::string, int> holders;  // what held a vertex after each event
   } stats;
   Qt::MouseButtons Buttons() const { return buttons_; }
+  int Fingers() const { return fingers_; }
 
  private:
   // -- windows
@@ -555,6 +687,10 @@ class Play {
     buttons_ = Qt::NoButton;
     grabber_ = Grabber::None;
     heldWithoutGrab_ = false;
+    touch_.emplace(QTest::touchEvent(form_->windowHandle(), TouchScreen(), false));
+    fingers_ = 0;
+    followed_ = -1;
+    keyHold_ = false;
   }
 
   void DropWindow() {
@@ -649,6 +785,98 @@ class Play {
       model_->Release();
       releaseReachedBoard_ = true;
       heldWithoutGrab_ = false;
+    }
+  }
+
+  // -- fingers on a touch screen, through the window system
+
+  static QPointingDevice* TouchScreen() {
+    static QPointingDevice* device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return device;
+  }
+
+  // The board follows one finger: the first to come down while it follows
+  // none, until it is lifted.
+  void Finger(const Event& e) {
+    const int bit = 1 << e.via;
+    const QPoint at = QPoint(int(e.x), int(e.y));
+    QWindow* window = form_->windowHandle();
+    for (int other = 0; other < 2; ++other)
+      if (other != e.via && (fingers_ & (1 << other))) touch_->stationary(other);
+    if (e.kind == Kind::TouchDown) {
+      touch_->press(e.via, at + kBoardOffset, window);
+      fingers_ |= bit;
+    } else if (e.kind == Kind::TouchMove) {
+      touch_->move(e.via, at + kBoardOffset, window);
+    } else {
+      touch_->release(e.via, at + kBoardOffset, window);
+      fingers_ &= ~bit;
+    }
+    fingerAt_[e.via] = at;
+    touch_->commit();
+    if (e.kind == Kind::TouchDown) {
+      if (followed_ >= 0) return;
+      followed_ = e.via;
+      model_->TouchPress(at.x(), at.y());
+    } else if (e.via == followed_ && e.kind == Kind::TouchMove) {
+      model_->Move(at.x(), at.y());
+    } else if (e.via == followed_) {
+      followed_ = -1;
+      model_->Release();
+      releaseReachedBoard_ = true;
+    }
+  }
+
+  // The system takes the touch away; then the hand leaves the screen.
+  void CancelTouch() {
+    QTouchEvent cancel(QEvent::TouchCancel, TouchScreen());
+    QCoreApplication::sendEvent(form_->windowHandle(), &cancel);
+    if (followed_ >= 0) model_->TouchCancel();
+    followed_ = -1;
+    for (int finger = 0; finger < 2; ++finger)
+      if (fingers_ & (1 << finger)) touch_->release(finger, fingerAt_[finger] + kBoardOffset, form_->windowHandle());
+    touch_->commit();
+    fingers_ = 0;
+  }
+
+  // -- keys, through the window system, to the board once Tab gave it the focus
+
+  void Keys(const Event& e) {
+    Activate();
+    QWindow* window = form_->windowHandle();
+    const auto stroke = [&](int key, Qt::KeyboardModifiers modifiers, bool repeat) {
+      qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, {}, repeat);
+      if (!repeat) qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
+      QCoreApplication::processEvents();
+    };
+    for (int tabs = 0; tabs < 3 && !board_->hasFocus(); ++tabs) stroke(Qt::Key_Tab, Qt::NoModifier, false);
+    if (!board_->hasFocus()) oddity_ = "Tab does not bring the focus to the board";
+    const auto modifiers = Qt::KeyboardModifiers(e.w);
+    const bool repeat = e.h != 0;
+    stroke(e.via, modifiers, repeat);
+
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
+    const std::int64_t step = modifiers & Qt::ShiftModifier ? 10 : 1;
+    switch (e.via) {
+      case Qt::Key_A:
+      case Qt::Key_B:
+      case Qt::Key_C:
+        if (repeat) break;
+        model_->KeyHold(e.via - Qt::Key_A + 1);
+        keyHold_ = true;
+        break;
+      case Qt::Key_Space:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (repeat) break;
+        model_->Release();
+        releaseReachedBoard_ = true;
+        break;
+      case Qt::Key_Left: model_->KeyStep(-step, 0); break;
+      case Qt::Key_Right: model_->KeyStep(step, 0); break;
+      case Qt::Key_Up: model_->KeyStep(0, -step); break;
+      case Qt::Key_Down: model_->KeyStep(0, step); break;
+      default: break;
     }
   }
 
@@ -778,8 +1006,8 @@ class Play {
     const auto& board = form_->Board();
     if (board.DragIndex != m.held) why << "vertex held " << board.DragIndex << ", model says " << m.held << "; ";
     if (releaseReachedBoard_ && board.DragIndex != 0) why << "a vertex is still held after a release; ";
-    if (buttons_ == Qt::NoButton && board.DragIndex != 0 && !heldWithoutGrab_)
-      why << "a vertex is held with no button down; ";
+    if (buttons_ == Qt::NoButton && followed_ < 0 && !keyHold_ && board.DragIndex != 0 && !heldWithoutGrab_)
+      why << "a vertex is held with no button, finger or key holding it; ";
     if (board.TraceColor != vertiso::clYellow) why << "the trace colour is not yellow at rest; ";
     static const char* kNames[] = {"A", "B", "C"};
     for (int i = 1; i <= 3; ++i) {
@@ -882,6 +1110,11 @@ class Play {
   int timestamp_ = 0;
   bool releaseReachedBoard_ = false;
   bool heldWithoutGrab_ = false;
+  std::optional<QTest::QTouchEventSequence> touch_;
+  int fingers_ = 0;      // bit n: finger n is down
+  int followed_ = -1;    // the finger the board follows, if any
+  QPoint fingerAt_[2];   // where each finger last was, on the board
+  bool keyHold_ = false;  // the vertex held was taken by its letter
   std::string dealFailure_;
   std::string oddity_;
 };
@@ -900,7 +1133,7 @@ Run PlayGenerated(std::uint64_t seed, std::size_t count, bool trace) {
   Play play(seed, trace);
   Generator generator(seed);
   while (run.events.size() < count) {
-    const Event e = generator.Next(play.Model(), play.Buttons());
+    const Event e = generator.Next(play.Model(), play.Buttons(), play.Fingers());
     if (!play.Applicable(e)) continue;
     run.events.push_back(e);
     const std::string failure = play.Apply(e);
@@ -913,6 +1146,8 @@ Run PlayGenerated(std::uint64_t seed, std::size_t count, bool trace) {
   std::ostringstream stats;
   stats << "  phases after an event:";
   for (const auto& [phase, n] : play.stats.phases) stats << " " << phase << " " << n << ";";
+  stats << "\n  a vertex held after an event by:";
+  for (const auto& [holder, n] : play.stats.holders) stats << " " << holder << " " << n << ";";
   stats << "\n  boxes:";
   for (const auto& [box, n] : play.stats.boxes) stats << " [" << box << "…] " << n << ";";
   run.stats = stats.str();

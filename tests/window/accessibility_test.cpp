@@ -226,6 +226,35 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Description(Named(*form, "TableauBleu")), description);
   }
 
+  // Which vertex is held is said as it is taken, whatever takes it; the
+  // board's description comes back once it is let go. (Qt tells a screen
+  // reader of each change of a description.)
+  void aHeldVertexIsAnnounced_data() {
+    QTest::addColumn<QString>("by");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("finger") << "finger";
+    QTest::newRow("key") << "key";
+  }
+
+  void aHeldVertexIsAnnounced() {
+    QFETCH(QString, by);
+    auto form = MakeForm();
+    BoxAnswerer boxes;
+    QVERIFY(ArrangeTriangle(*form, boxes, {60, 60}, {60, 200}, {250, 60}));
+    PaintBox* board = BoardOf(*form);
+    static QPointingDevice* touchScreen = QTest::createTouchDevice();
+    const QPoint b(60, 200);
+    if (by == "mouse") QTest::mousePress(board, Qt::LeftButton, {}, b);
+    if (by == "finger") QTest::touchEvent(board, touchScreen).press(0, b + QPoint(10, -10), board);
+    if (by == "key") QTest::keyClick(board, Qt::Key_B);
+    QCOMPARE(form->Board().DragIndex, 2);
+    QCOMPARE(Description(Named(*form, "TableauBleu")), QStringLiteral("Sommet B tenu"));
+    if (by == "mouse") QTest::mouseRelease(board, Qt::LeftButton, {}, b);
+    if (by == "finger") QTest::touchEvent(board, touchScreen).release(0, b + QPoint(10, -10), board);
+    if (by == "key") QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(Description(Named(*form, "TableauBleu")), Described({60, 60}, {60, 200}, {250, 60}, 140, 236, 190));
+  }
+
   void aNewDealIsDescribed() {
     auto form = MakeForm();
     BoxAnswerer boxes;

@@ -135,6 +135,7 @@ void HelpViewerTest::showsTheHelpFileFromItsTop_data() {
   QTest::addColumn<QString>("heading");
   for (const char* heading :
        {"Aide de VERTISO", "Sommaire", "Le but de l'exercice", "Déplacer un sommet",
+        "Au doigt ou au clavier", "Sur un écran tactile ou un tableau interactif", "Au clavier",
         "Les trois triangles", "Les 30 secondes", "Les boutons", "Pour l'enseignant"})
     QTest::newRow(heading) << QString::fromUtf8(heading);
 }
@@ -161,7 +162,7 @@ void HelpViewerTest::everyLinkOfTheHelpFileLeadsToAPlaceInIt() {
 
 void HelpViewerTest::linkOfTheContentsBringsItsPlaceIntoView_data() {
   QTest::addColumn<QString>("place");
-  for (const char* place : {"but", "deplacer", "triangles", "temps", "boutons", "enseignant"})
+  for (const char* place : {"but", "deplacer", "clavier", "triangles", "temps", "boutons", "enseignant"})
     QTest::newRow(place) << QString::fromLatin1(place);
 }
 

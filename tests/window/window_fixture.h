@@ -113,12 +113,17 @@ inline void Ticks(TForm1& form, int count) {
 
 inline const QString kTooClose = QStringLiteral("   Des points sont trop proches !   ");
 
+// Takes a vertex to a place and lets it go there, as a drag does.
+using VertexMover = std::function<void(TForm1&, int number, QPoint to)>;
+
 // Brings the triangle to A = a, B = b, C = c by drags whose intermediate
 // releases all leave two vertices 20 pixels apart, so that each of them is
 // only refused as too close and earns nothing; the last release makes the
 // wanted triangle and is judged like any other. Returns false, with a
-// warning, when a drag does not go as planned.
-inline bool ArrangeTriangle(TForm1& form, BoxAnswerer& boxes, QPoint a, QPoint b, QPoint c) {
+// warning, when a drag does not go as planned. MOVER makes the drags: the
+// mouse's unless told.
+inline bool ArrangeTriangle(TForm1& form, BoxAnswerer& boxes, QPoint a, QPoint b, QPoint c,
+                            const VertexMover& mover = DragVertex) {
   const auto towardsCentre = [&](QPoint from) {
     const QSize size = BoardOf(form)->size();
     return QPoint(from.x() < size.width() / 2 ? 20 : -20, from.y() < size.height() / 2 ? 20 : -20);
@@ -138,13 +143,13 @@ inline bool ArrangeTriangle(TForm1& form, BoxAnswerer& boxes, QPoint a, QPoint b
   };
   for (const auto& move : moves) {
     const std::size_t before = boxes.seen.size();
-    DragVertex(form, move.vertex, move.to);
+    mover(form, move.vertex, move.to);
     if (VertexOf(form, move.vertex) != move.to || boxes.seen.size() != before + 1 ||
         boxes.seen.back().text != kTooClose) {
       qWarning("arranging: vertex %d did not reach its place as planned", move.vertex);
       return false;
     }
   }
-  DragVertex(form, 2, b);
+  mover(form, 2, b);
   return VertexOf(form, 1) == a && VertexOf(form, 2) == b && VertexOf(form, 3) == c;
 }

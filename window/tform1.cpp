@@ -17,6 +17,11 @@
 
 namespace {
 
+// Where the window's frame first stands on the screen (its top left corner).
+// Asked for before the window is first shown, so that the window manager
+// places it there rather than where it likes; the pupil may move it after.
+constexpr QPoint kFramePosition(23, 54);
+
 const QString kQuitQuestion = QStringLiteral("   L'exercice n'est pas terminé,   \r   veux-tu vraiment quitter ?");
 
 // Where the vertices stand and how long the sides are, for a pupil who
@@ -50,6 +55,7 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
   UseMetricCompatibleFonts();
   InstallAccessibleRoles();
   ui_->setupUi(this);
+  move(kFramePosition);
   ApplyFontPixelHeights(this);
   ShowResultsUndimmed();
   controls_ = std::make_unique<WindowControls>(WindowControls::Parts{

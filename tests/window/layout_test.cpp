@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "window_fixture.h"
 
@@ -61,6 +62,17 @@ class LayoutTest : public QObject {
 
   void theWindow() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("VERTISO"));
+    QCOMPARE(form_->size(), QSize(587, 335));
+  }
+
+  // The frame's top left corner, where the window is first shown; the pupil
+  // may then move it anywhere.
+  void theWindowStandsWhereItWasDesigned() {
+    QCOMPARE(form_->frameGeometry().topLeft(), QPoint(23, 54));
+    QCOMPARE(form_->windowHandle()->framePosition(), QPoint(23, 54));
+    form_->move(140, 90);
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->frameGeometry().topLeft(), QPoint(140, 90));
     QCOMPARE(form_->size(), QSize(587, 335));
   }
 

@@ -1,7 +1,9 @@
 #include "tform1.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "accessible_roles.h"
 #include "chrono_timer.h"
@@ -109,6 +111,25 @@ void TForm1::FormResize() {
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowBlocked) board_.Release();
   return QWidget::event(event);
+}
+
+// Once a box has taken the mouse mid-drag, Qt still gives the board a press
+// made before every button is up, but never the moves or the release that
+// follow it: the vertex that press grabbed would stay held, and jump to the
+// pointer at the next drag. The window itself sees every release, taken by a
+// widget or not: when the last button is up, nothing may be held any more.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+    board_.Release();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The window system's window exists from the first show; installing again
+  // (on a later show) keeps a single filter.
+  windowHandle()->installEventFilter(this);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

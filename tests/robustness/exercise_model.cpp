@@ -134,6 +134,8 @@ void ExerciseModel::Release() {
   if (timerOn) Judge();
 }
 
+void ExerciseModel::LastButtonUp() { held = 0; }
+
 void ExerciseModel::Tick() {
   if (!timerOn) return;
   if (count < kFullCount) {

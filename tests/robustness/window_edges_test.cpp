@@ -36,6 +36,10 @@ class Window {
   void Move(QPointF p) { pointer.Move(p); }
   void Release(QPointF p) { pointer.Release(p); }
 
+  void Ticks(int count) {
+    for (int i = 0; i < count; ++i) form->TimerChronoTimer();
+  }
+
   QPointF Vertex(int i) const {
     const auto& v = form->Board().Triplet[i];
     return QPointF(v.X, v.Y);
@@ -91,6 +95,33 @@ TEST_P(ModalBoxMidDrag, LetsGoOfTheVertex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeOut, ModalBoxMidDrag, ::testing::Values(BoxMidDrag{"after 60 ticks", 60}));
+
+// Once a box has taken the mouse mid-drag, Qt passes on a further press on
+// the board, made before the first button is up, but neither the moves nor
+// the release that follow it. Whatever that press does, no vertex may stay
+// held once every button is up: a later drag away from every vertex moves none.
+TEST(SecondButtonAfterABox, HoldsNothingOnceEveryButtonIsUp) {
+  Window w;
+  AnswerEveryBox answer;
+  const QPointF a = w.Vertex(1);
+  w.Press(a);
+  ASSERT_EQ(w.form->Board().DragIndex, 1) << "A is not within reach of another vertex with this seed";
+  w.Ticks(61);
+  ASSERT_EQ(answer.answered, 1);
+
+  w.pointer.Press(a, Qt::RightButton);  // the left button still down
+  w.Move(a + QPointF(6, 6));
+  w.pointer.Release(a + QPointF(6, 6), Qt::RightButton);
+  w.Release(a + QPointF(6, 6));
+  EXPECT_EQ(w.pointer.Buttons(), Qt::NoButton);
+  EXPECT_EQ(w.form->Board().DragIndex, 0) << "a vertex is held with no button down";
+
+  const QPointF away = FarFromVertices(w);
+  w.Press(away);
+  w.Move(away + QPointF(3, 3));
+  w.Release(away + QPointF(3, 3));
+  EXPECT_EQ(w.Vertex(1), a) << "A jumped to a press far from it";
+}
 
 struct FarPoint {
   double x, y;

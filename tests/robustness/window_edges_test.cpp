@@ -67,61 +67,49 @@ QPointF FarFromVertices(const Window& w) {
 struct BoxMidDrag {
   const char* what;
   int ticksBeforeBox;  // then one more tick opens the time-out box
+  // Pressed on A once the box is answered, the first button still down, and
+  // let go first (Qt::NoButton: none).
+  Qt::MouseButton second;
   friend void PrintTo(const BoxMidDrag& c, std::ostream* os) { *os << c.what; }
 };
 
 class ModalBoxMidDrag : public ::testing::TestWithParam<BoxMidDrag> {};
 
 // The time-out box opens while the pupil drags a vertex; once it is
-// answered and the button let go, no vertex is held: a later press away
-// from every vertex moves nothing.
+// answered and the buttons let go, no vertex is held: a later press away
+// from every vertex moves nothing. Qt passes on to the board a second
+// button's press made after the box, before the first button is up, but
+// neither the moves nor the release that follow it.
 TEST_P(ModalBoxMidDrag, LetsGoOfTheVertex) {
+  const BoxMidDrag& c = GetParam();
   Window w;
   AnswerEveryBox answer;
   const QPointF a = w.Vertex(1);
   w.Press(a);
   ASSERT_EQ(w.form->Board().DragIndex, 1) << "A is not within reach of another vertex with this seed";
-  for (int i = 0; i < GetParam().ticksBeforeBox + 1; ++i) w.form->TimerChronoTimer();
+  w.Ticks(c.ticksBeforeBox + 1);
   ASSERT_EQ(answer.answered, 1);
-  EXPECT_EQ(w.form->Board().DragIndex, 0) << GetParam().what;
+  EXPECT_EQ(w.form->Board().DragIndex, 0) << c.what;
+  if (c.second != Qt::NoButton) {
+    w.pointer.Press(a, c.second);
+    w.Move(a + QPointF(6, 6));
+    w.pointer.Release(a + QPointF(6, 6), c.second);
+  }
   w.Release(a + QPointF(5, 5));  // lost in the box: reaches no one
-  EXPECT_EQ(w.form->Board().DragIndex, 0);
+  ASSERT_EQ(w.pointer.Buttons(), Qt::NoButton);
+  EXPECT_EQ(w.form->Board().DragIndex, 0) << c.what << ": a vertex is held with no button down";
 
   const QPointF away = FarFromVertices(w);
   w.Press(away);
   w.Move(away + QPointF(3, 3));
   w.Release(away + QPointF(3, 3));
-  EXPECT_EQ(w.Vertex(1), a) << "A jumped to a press far from it";
+  EXPECT_EQ(w.Vertex(1), a) << c.what << ": A jumped to a press far from it";
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeOut, ModalBoxMidDrag, ::testing::Values(BoxMidDrag{"after 60 ticks", 60}));
-
-// Once a box has taken the mouse mid-drag, Qt passes on a further press on
-// the board, made before the first button is up, but neither the moves nor
-// the release that follow it. Whatever that press does, no vertex may stay
-// held once every button is up: a later drag away from every vertex moves none.
-TEST(SecondButtonAfterABox, HoldsNothingOnceEveryButtonIsUp) {
-  Window w;
-  AnswerEveryBox answer;
-  const QPointF a = w.Vertex(1);
-  w.Press(a);
-  ASSERT_EQ(w.form->Board().DragIndex, 1) << "A is not within reach of another vertex with this seed";
-  w.Ticks(61);
-  ASSERT_EQ(answer.answered, 1);
-
-  w.pointer.Press(a, Qt::RightButton);  // the left button still down
-  w.Move(a + QPointF(6, 6));
-  w.pointer.Release(a + QPointF(6, 6), Qt::RightButton);
-  w.Release(a + QPointF(6, 6));
-  EXPECT_EQ(w.pointer.Buttons(), Qt::NoButton);
-  EXPECT_EQ(w.form->Board().DragIndex, 0) << "a vertex is held with no button down";
-
-  const QPointF away = FarFromVertices(w);
-  w.Press(away);
-  w.Move(away + QPointF(3, 3));
-  w.Release(away + QPointF(3, 3));
-  EXPECT_EQ(w.Vertex(1), a) << "A jumped to a press far from it";
-}
+INSTANTIATE_TEST_SUITE_P(TimeOut, ModalBoxMidDrag,
+                         ::testing::Values(BoxMidDrag{"after 60 ticks", 60, Qt::NoButton},
+                                           BoxMidDrag{"then the right button on A", 60, Qt::RightButton},
+                                           BoxMidDrag{"then the middle button on A", 60, Qt::MiddleButton}));
 
 struct FarPoint {
   double x, y;

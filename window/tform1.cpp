@@ -54,11 +54,10 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
   setObjectName(QStringLiteral("Form1"));
   timerChrono_->setObjectName(QStringLiteral("TimerChrono"));
   timerChrono_->SetOn(true);  // as a freshly loaded timer is; the first deal stops it
-  UseMetricCompatibleFonts();
   InstallAccessibleRoles();
   ui_->setupUi(this);
   move(kFramePosition);
-  ApplyFontPixelHeights(this);
+  ApplyDesignedFonts(this);
   ShowResultsUndimmed();
   controls_ = std::make_unique<WindowControls>(WindowControls::Parts{
       timerChrono_, ui_->BiGaugeTemps, ui_->CheckIso, ui_->CheckEqui, ui_->CheckRect, this});
@@ -110,6 +109,10 @@ void TForm1::FormResize() {
 // go and jump to the pointer on the next press anywhere on the board.
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowBlocked) board_.Release();
+  // The window's font, as soon as the layout gives it, before the controls
+  // that take it are built: the instructions would be laid out twice, the
+  // second time in the designed font, and another font loaded for nothing.
+  if (event->type() == QEvent::DynamicPropertyChange) ApplyDesignedFont(this);
   return QWidget::event(event);
 }
 

@@ -1,5 +1,7 @@
 // The window as the pupil first sees it.
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -7,6 +9,18 @@
 #include <QWindow>
 
 #include "window_fixture.h"
+
+namespace {
+
+// The designed family where it is installed (Windows' fonts), otherwise
+// its metric-compatible stand-in that Debian ships.
+QString ScreenFamily(const QString& designed) {
+  if (QFontDatabase::hasFamily(designed)) return designed;
+  return designed == QLatin1String("Courier New") ? QStringLiteral("Liberation Mono")
+                                                   : QStringLiteral("Liberation Sans");
+}
+
+}  // namespace
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -53,7 +67,7 @@ class LayoutTest : public QObject {
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->font().family(), fontFamily);
+    QCOMPARE(QFontInfo(widget->font()).family(), ScreenFamily(fontFamily));
     QCOMPARE(widget->font().pixelSize(), fontPixels);
     QCOMPARE(widget->font().bold(), bold);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) QCOMPARE(button->text(), caption);

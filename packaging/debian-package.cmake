@@ -4,7 +4,9 @@
 # CMAKE_INSTALL_PREFIX, while the package installs under
 # CPACK_PACKAGING_INSTALL_PREFIX (/usr, set for DEB in
 # cpack-per-generator.cmake): a build meant for packaging must be configured
-# with -DCMAKE_INSTALL_PREFIX=/usr.
+# with -DCMAKE_INSTALL_PREFIX=/usr. cpack refuses to make the package of any
+# other build, whose program would look for its help where the package
+# does not put it.
 
 set(CPACK_PACKAGE_NAME vertiso)
 set(CPACK_PACKAGE_VENDOR "VERTISO developers")
@@ -13,14 +15,15 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "exercice de géométrie : triangles isocèle, équilatéral, rectangle")
 set(CPACK_GENERATOR DEB)
 set(CPACK_VERTISO_DEBIAN_PREFIX /usr)
+set(CPACK_VERTISO_BUILD_PREFIX "${CMAKE_INSTALL_PREFIX}")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cpack-per-generator.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; the board's "Courier New" resolves
-# to Liberation Mono through fontconfig's metric aliases.
+# The libraries come from dpkg-shlibdeps; without Windows' fonts, the window
+# shows its "System" in Liberation Sans and its "Courier New" in Liberation Mono.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
@@ -48,9 +51,9 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS changelog.Debian)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 if(NOT CMAKE_INSTALL_PREFIX STREQUAL CPACK_VERTISO_DEBIAN_PREFIX)
-  message(STATUS "Debian package: configure with -DCMAKE_INSTALL_PREFIX="
-                 "${CPACK_VERTISO_DEBIAN_PREFIX}, or the packaged program "
-                 "will look for its help under ${CMAKE_INSTALL_PREFIX}")
+  message(STATUS "Debian package: not from this build, whose prefix is "
+                 "${CMAKE_INSTALL_PREFIX}; configure with "
+                 "-DCMAKE_INSTALL_PREFIX=${CPACK_VERTISO_DEBIAN_PREFIX} to make it")
 endif()
 
 include(CPack)

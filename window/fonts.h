@@ -2,10 +2,12 @@
 
 class QWidget;
 
-// The window was designed around Windows' "System" and "Courier New" fonts;
-// these map them to the metric-compatible fonts that Debian ships.
-void UseMetricCompatibleFonts();
+// Fonts in the layout are given as designed, by two properties: the family
+// ("fontFamily", Windows' "System" or "Courier New") and the character
+// height in pixels ("fontPixelHeight"). This applies them below root, each
+// family as the screen can show it: the designed one where it is installed,
+// otherwise its metric-compatible stand-in that Debian ships.
+void ApplyDesignedFonts(QWidget* root);
 
-// Fonts in the layout give their size as a character height in pixels (the
-// "fontPixelHeight" property), as designed; this applies them below root.
-void ApplyFontPixelHeights(QWidget* root);
+// The same for one widget, as soon as its properties are set.
+void ApplyDesignedFont(QWidget* widget);

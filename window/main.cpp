@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
   IdentifyToDesktop();
   QApplication::setApplicationVersion(QStringLiteral(VERTISO_VERSION));
   TForm1 Form1;
+  GiveWindowIconOnceDrawn(&Form1);
   Form1.show();
   return QApplication::exec();
 }

@@ -1,7 +1,9 @@
 #include "tform1.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "accessible_roles.h"
 #include "chrono_timer.h"
@@ -16,6 +18,11 @@
 #include "window_controls.h"
 
 namespace {
+
+// Where the window's frame first stands on the screen (its top left corner).
+// Asked for before the window is first shown, so that the window manager
+// places it there rather than where it likes; the pupil may move it after.
+constexpr QPoint kFramePosition(23, 54);
 
 const QString kQuitQuestion = QStringLiteral("   L'exercice n'est pas terminé,   \r   veux-tu vraiment quitter ?");
 
@@ -69,10 +76,10 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
   setObjectName(QStringLiteral("Form1"));
   timerChrono_->setObjectName(QStringLiteral("TimerChrono"));
   timerChrono_->SetOn(true);  // as a freshly loaded timer is; the first deal stops it
-  UseMetricCompatibleFonts();
   InstallAccessibleRoles();
   ui_->setupUi(this);
-  ApplyFontPixelHeights(this);
+  move(kFramePosition);
+  ApplyDesignedFonts(this);
   ShowResultsUndimmed();
   controls_ = std::make_unique<WindowControls>(WindowControls::Parts{
       timerChrono_, ui_->BiGaugeTemps, ui_->CheckIso, ui_->CheckEqui, ui_->CheckRect, this});
@@ -137,7 +144,30 @@ bool TForm1::event(QEvent* event) {
     ui_->TableauBleu->DropFinger();
     if (held) DescribeBoard();  // no longer "held"
   }
+  // The window's font, as soon as the layout gives it, before the controls
+  // that take it are built: the instructions would be laid out twice, the
+  // second time in the designed font, and another font loaded for nothing.
+  if (event->type() == QEvent::DynamicPropertyChange) ApplyDesignedFont(this);
   return QWidget::event(event);
+}
+
+// Once a box has taken the mouse mid-drag, Qt still gives the board a press
+// made before every button is up, but never the moves or the release that
+// follow it: the vertex that press grabbed would stay held, and jump to the
+// pointer at the next drag. The window itself sees every release, taken by a
+// widget or not: when the last button is up, nothing may be held any more.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+    board_.Release();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The window system's window exists from the first show; installing again
+  // (on a later show) keeps a single filter.
+  windowHandle()->installEventFilter(this);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -4,18 +4,24 @@
 # binary, and satisfied on this machine), its file list, and then the files
 # themselves once unpacked into a scratch root.
 #
-# Usage: check-deb.sh BUILD_DIR CPACK PROGRAM VERSION SCRATCH
+# A build configured for another prefix than /usr cannot make a correct
+# package: there the check is that cpack refuses, saying why, and the test
+# then reports itself skipped (exit code 77) with that reason.
+#
+# Usage: check-deb.sh BUILD_DIR CPACK PROGRAM VERSION SCRATCH PREFIX
 #   BUILD_DIR  the configured and built tree (holds CPackConfig.cmake)
 #   CPACK      the cpack to run
 #   PROGRAM    the built vertiso, which must exist before packing
 #   VERSION    the project's version, expected in the package's Version
 #   SCRATCH    a folder of its own, emptied first and left for inspection
+#   PREFIX     the build's CMAKE_INSTALL_PREFIX
 set -euo pipefail
-if [ $# -ne 5 ]; then
-  echo "usage: $0 BUILD_DIR CPACK PROGRAM VERSION SCRATCH" >&2
+if [ $# -ne 6 ]; then
+  echo "usage: $0 BUILD_DIR CPACK PROGRAM VERSION SCRATCH PREFIX" >&2
   exit 2
 fi
-build=$1 cpack=$2 program=$3 version=$4 scratch=$5
+build=$1 cpack=$2 program=$3 version=$4 scratch=$5 prefix=$6
+skipped=77
 
 app_id=fr.vertiso.vertiso
 help_file=/usr/share/VERTISO/VERTISO.HLP
@@ -34,6 +40,21 @@ done
 
 rm -rf "$scratch"
 mkdir -p "$scratch/out" "$scratch/root"
+if [ "$prefix" != /usr ]; then
+  if "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" \
+       >"$scratch/cpack.log" 2>&1; then
+    echo "FAIL: cpack made a Debian package of a build for $prefix, whose program looks for its help there"
+    exit 1
+  fi
+  if ! grep -qF -- "-DCMAKE_INSTALL_PREFIX=/usr" "$scratch/cpack.log"; then
+    cat "$scratch/cpack.log"
+    echo "FAIL: cpack refused the package without naming the prefix it needs"
+    exit 1
+  fi
+  echo "SKIPPED: this build's prefix is $prefix; only a build configured with" \
+       "-DCMAKE_INSTALL_PREFIX=/usr makes the Debian package (cpack refuses the others, as it should)"
+  exit $skipped
+fi
 if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" \
        >"$scratch/cpack.log" 2>&1; then
   cat "$scratch/cpack.log"

@@ -178,6 +178,8 @@ void ExerciseModel::Release() {
   if (timerOn) Judge();
 }
 
+void ExerciseModel::LastButtonUp() { held = 0; }
+
 void ExerciseModel::Tick() {
   if (!timerOn) return;
   if (count < kFullCount) {

@@ -10,7 +10,8 @@
 // caller-supplied source in the order in which the boxes open: how many
 // ticks arrive while it is open, then how it is answered. A box takes the
 // mouse from the board, so no release can reach the board after it opens:
-// the held vertex is let go as the box opens.
+// the held vertex is let go as the box opens. Nor is a vertex held once every
+// button is up.
 
 #include <array>
 #include <cstdint>
@@ -92,6 +93,9 @@ class ExerciseModel {
   // Space or Enter, which is Release().
   void KeyHold(int number);
   void KeyStep(std::int64_t dx, std::int64_t dy);
+  // The pointer's last button goes up, its release reaching the board or
+  // not: nothing stays held.
+  void LastButtonUp();
   // One 500 ms period ends.
   void Tick();
   // "&Encore": true when a new triangle is dealt (the caller then Deal()s it).

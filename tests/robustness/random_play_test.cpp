@@ -230,6 +230,7 @@ class Generator {
     if (rng_.Percent(12)) return TouchOrKeys(model);
     const std::int64_t r = rng_.In(0, 999);
     if (down == Qt::NoButton) {
+      if (r < 6 && model.timerOn) return SecondButtonAfterBox(model);
       if (r < 90) return Aim(model);
       if (r < 330) return PointerEvent(Kind::Press, model, down);
       if (r < 400) return PointerEvent(Kind::Move, model, down);
@@ -485,6 +486,28 @@ class Generator {
     return KeyEvent(Qt::Key_A + int(i));
   }
 
+  // A drag that a box interrupts (the time-out, from ticks), then a second
+  // button pressed on the board while the first is still down: a press that
+  // Qt passes on to the board, though neither the moves nor the release that
+  // follow it. Once both buttons are up, no vertex may be held.
+  Event SecondButtonAfterBox(const ExerciseModel& model) {
+    const auto& v = model.vertices[static_cast<std::size_t>(rng_.In(0, 2))];
+    const QPointF grabbed(double(v.x), double(v.y));
+    const QPointF moved = grabbed + QPointF(double(rng_.In(-6, 6)), double(rng_.In(-6, 6)));
+    pending_.push_back(Event{Kind::Move, Qt::LeftButton, moved.x(), moved.y()});
+    for (int tick = model.count; tick <= vmodel::kFullCount; ++tick) pending_.push_back(Event{Kind::Tick});
+    static const std::vector<Qt::MouseButton> kSecond{Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
+                                                      Qt::ForwardButton};
+    const Qt::MouseButton second = rng_.Pick(kSecond);
+    const QPointF to = AnyPoint(model);
+    pending_.push_back(Event{Kind::Press, second, moved.x(), moved.y()});
+    pending_.push_back(Event{Kind::Move, Qt::LeftButton, to.x(), to.y()});
+    const bool secondFirst = rng_.Percent(50);
+    pending_.push_back(Event{Kind::Release, secondFirst ? second : Qt::LeftButton, to.x(), to.y()});
+    pending_.push_back(Event{Kind::Release, secondFirst ? Qt::LeftButton : second, to.x(), to.y()});
+    return Event{Kind::Press, Qt::LeftButton, grabbed.x(), grabbed.y()};
+  }
+
   Rng rng_;
   std::vector<Event> pending_;
 };
@@ -604,7 +627,6 @@ class Play {
         form_->TableauBleuMouseUp();
         model_->Release();
         releaseReachedBoard_ = true;
-        heldWithoutGrab_ = false;
         break;
       case Kind::Tick:
         TickOnce(*form_);
@@ -686,7 +708,6 @@ class Play {
     if (!model_->Deal(Dealt())) dealFailure_ = "the first triangle lies outside the dealing range";
     buttons_ = Qt::NoButton;
     grabber_ = Grabber::None;
-    heldWithoutGrab_ = false;
     touch_.emplace(QTest::touchEvent(form_->windowHandle(), TouchScreen(), false));
     fingers_ = 0;
     followed_ = -1;
@@ -748,10 +769,10 @@ class Play {
     if (buttons_ == Qt::NoButton) grabber_ = OnBoard(p.x(), p.y()) ? Grabber::Board : Grabber::Other;
     buttons_ |= button;
     Send(QEvent::MouseButtonPress, button, p);
+    // A press on the board after a box took the mouse reaches it (and may
+    // hold a vertex), though nothing that follows it does.
     const bool lostOnBoard = grabber_ == Grabber::Lost && OnBoard(p.x(), p.y());
     if (grabber_ == Grabber::Board || lostOnBoard) model_->Press(ToPixel(p.x()), ToPixel(p.y()));
-    // Such a press may hold a vertex whose release will never reach the board.
-    if (lostOnBoard && model_->held != 0) heldWithoutGrab_ = true;
   }
 
   void RealRelease(Qt::MouseButton button, QPointF p) {
@@ -761,9 +782,11 @@ class Play {
     if (grabber_ == Grabber::Board) {
       model_->Release();
       releaseReachedBoard_ = true;
-      heldWithoutGrab_ = false;
     }
-    if (buttons_ == Qt::NoButton) grabber_ = Grabber::None;
+    if (buttons_ == Qt::NoButton) {
+      model_->LastButtonUp();
+      grabber_ = Grabber::None;
+    }
   }
 
   // Straight to the board, as no window system could deliver it.
@@ -784,7 +807,6 @@ class Play {
     } else {
       model_->Release();
       releaseReachedBoard_ = true;
-      heldWithoutGrab_ = false;
     }
   }
 
@@ -1006,7 +1028,7 @@ class Play {
     const auto& board = form_->Board();
     if (board.DragIndex != m.held) why << "vertex held " << board.DragIndex << ", model says " << m.held << "; ";
     if (releaseReachedBoard_ && board.DragIndex != 0) why << "a vertex is still held after a release; ";
-    if (buttons_ == Qt::NoButton && followed_ < 0 && !keyHold_ && board.DragIndex != 0 && !heldWithoutGrab_)
+    if (buttons_ == Qt::NoButton && followed_ < 0 && !keyHold_ && board.DragIndex != 0)
       why << "a vertex is held with no button, finger or key holding it; ";
     if (board.TraceColor != vertiso::clYellow) why << "the trace colour is not yellow at rest; ";
     static const char* kNames[] = {"A", "B", "C"};
@@ -1109,7 +1131,6 @@ class Play {
   QPointF lastGlobal_{std::numeric_limits<double>::quiet_NaN(), 0};
   int timestamp_ = 0;
   bool releaseReachedBoard_ = false;
-  bool heldWithoutGrab_ = false;
   std::optional<QTest::QTouchEventSequence> touch_;
   int fingers_ = 0;      // bit n: finger n is down
   int followed_ = -1;    // the finger the board follows, if any

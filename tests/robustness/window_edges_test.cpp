@@ -37,6 +37,10 @@ class Window {
   void Move(QPointF p) { pointer.Move(p); }
   void Release(QPointF p) { pointer.Release(p); }
 
+  void Ticks(int count) {
+    for (int i = 0; i < count; ++i) TickOnce(*form);
+  }
+
   QPointF Vertex(int i) const {
     const auto& v = form->Board().Triplet[i];
     return QPointF(v.X, v.Y);
@@ -64,34 +68,49 @@ QPointF FarFromVertices(const Window& w) {
 struct BoxMidDrag {
   const char* what;
   int ticksBeforeBox;  // then one more tick opens the time-out box
+  // Pressed on A once the box is answered, the first button still down, and
+  // let go first (Qt::NoButton: none).
+  Qt::MouseButton second;
   friend void PrintTo(const BoxMidDrag& c, std::ostream* os) { *os << c.what; }
 };
 
 class ModalBoxMidDrag : public ::testing::TestWithParam<BoxMidDrag> {};
 
 // The time-out box opens while the pupil drags a vertex; once it is
-// answered and the button let go, no vertex is held: a later press away
-// from every vertex moves nothing.
+// answered and the buttons let go, no vertex is held: a later press away
+// from every vertex moves nothing. Qt passes on to the board a second
+// button's press made after the box, before the first button is up, but
+// neither the moves nor the release that follow it.
 TEST_P(ModalBoxMidDrag, LetsGoOfTheVertex) {
+  const BoxMidDrag& c = GetParam();
   Window w;
   AnswerEveryBox answer;
   const QPointF a = w.Vertex(1);
   w.Press(a);
   ASSERT_EQ(w.form->Board().DragIndex, 1) << "A is not within reach of another vertex with this seed";
-  for (int i = 0; i < GetParam().ticksBeforeBox + 1; ++i) TickOnce(*w.form);
+  w.Ticks(c.ticksBeforeBox + 1);
   ASSERT_EQ(answer.answered, 1);
-  EXPECT_EQ(w.form->Board().DragIndex, 0) << GetParam().what;
+  EXPECT_EQ(w.form->Board().DragIndex, 0) << c.what;
+  if (c.second != Qt::NoButton) {
+    w.pointer.Press(a, c.second);
+    w.Move(a + QPointF(6, 6));
+    w.pointer.Release(a + QPointF(6, 6), c.second);
+  }
   w.Release(a + QPointF(5, 5));  // lost in the box: reaches no one
-  EXPECT_EQ(w.form->Board().DragIndex, 0);
+  ASSERT_EQ(w.pointer.Buttons(), Qt::NoButton);
+  EXPECT_EQ(w.form->Board().DragIndex, 0) << c.what << ": a vertex is held with no button down";
 
   const QPointF away = FarFromVertices(w);
   w.Press(away);
   w.Move(away + QPointF(3, 3));
   w.Release(away + QPointF(3, 3));
-  EXPECT_EQ(w.Vertex(1), a) << "A jumped to a press far from it";
+  EXPECT_EQ(w.Vertex(1), a) << c.what << ": A jumped to a press far from it";
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeOut, ModalBoxMidDrag, ::testing::Values(BoxMidDrag{"after 60 ticks", 60}));
+INSTANTIATE_TEST_SUITE_P(TimeOut, ModalBoxMidDrag,
+                         ::testing::Values(BoxMidDrag{"after 60 ticks", 60, Qt::NoButton},
+                                           BoxMidDrag{"then the right button on A", 60, Qt::RightButton},
+                                           BoxMidDrag{"then the middle button on A", 60, Qt::MiddleButton}));
 
 struct FarPoint {
   double x, y;

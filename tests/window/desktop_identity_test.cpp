@@ -14,6 +14,23 @@ const QString kPackaging = QStringLiteral(VERTISO_PACKAGING_SOURCE);
 // Pixmaps keep their colours premultiplied by their opacity: so are both sides.
 QImage Comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
+// Notes whether the application had a window icon at its widget's first paint.
+class FirstPaintWatch : public QObject {
+ public:
+  explicit FirstPaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+  bool painted = false;
+  bool iconAtFirstPaint = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted) {
+      painted = true;
+      iconAtFirstPaint = !QApplication::windowIcon().isNull();
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 class DesktopIdentityTest : public QObject {
@@ -33,10 +50,19 @@ class DesktopIdentityTest : public QObject {
     QVERIFY(lines.contains("Exec=" + QGuiApplication::applicationName().toUtf8()));
   }
 
-  void theWindowShowsTheIcon() {
-    auto form = MakeForm();
-    QVERIFY(!form->windowIcon().isNull());
-    QCOMPARE(form->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+  // The icon comes once the window's first painting is on the screen, and
+  // the window takes it.
+  void theWindowShowsTheIconOnceDrawn() {
+    TForm1 form(nullptr, 1);
+    FirstPaintWatch watch(&form);
+    GiveWindowIconOnceDrawn(&form);
+    QVERIFY(QApplication::windowIcon().isNull());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(!form.windowIcon().isNull());
+    QVERIFY(watch.painted);
+    QVERIFY2(!watch.iconAtFirstPaint, "the icon held back the window's first painting");
+    QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     QList<QSize> sizes;
     for (const int size : kWindowIconSizes) sizes << QSize(size, size);
     QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
@@ -53,7 +79,7 @@ class DesktopIdentityTest : public QObject {
     const QString path = kPackaging + QStringLiteral("/icons/fr.vertiso.vertiso-%1.png").arg(size);
     const QImage packaged(path);
     QVERIFY2(!packaged.isNull(), qPrintable(path));
-    const QPixmap shown = QApplication::windowIcon().pixmap(QSize(size, size), 1.0);
+    const QPixmap shown = WindowIcon().pixmap(QSize(size, size), 1.0);
     QCOMPARE(shown.size(), QSize(size, size));
     QCOMPARE(Comparable(shown.toImage()), Comparable(packaged));
   }

@@ -1,11 +1,26 @@
 // The window as the pupil first sees it.
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "window_fixture.h"
+
+namespace {
+
+// The designed family where it is installed (Windows' fonts), otherwise
+// its metric-compatible stand-in that Debian ships.
+QString ScreenFamily(const QString& designed) {
+  if (QFontDatabase::hasFamily(designed)) return designed;
+  return designed == QLatin1String("Courier New") ? QStringLiteral("Liberation Mono")
+                                                   : QStringLiteral("Liberation Sans");
+}
+
+}  // namespace
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -52,7 +67,7 @@ class LayoutTest : public QObject {
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->font().family(), fontFamily);
+    QCOMPARE(QFontInfo(widget->font()).family(), ScreenFamily(fontFamily));
     QCOMPARE(widget->font().pixelSize(), fontPixels);
     QCOMPARE(widget->font().bold(), bold);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) QCOMPARE(button->text(), caption);
@@ -61,6 +76,17 @@ class LayoutTest : public QObject {
 
   void theWindow() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("VERTISO"));
+    QCOMPARE(form_->size(), QSize(587, 335));
+  }
+
+  // The frame's top left corner, where the window is first shown; the pupil
+  // may then move it anywhere.
+  void theWindowStandsWhereItWasDesigned() {
+    QCOMPARE(form_->frameGeometry().topLeft(), QPoint(23, 54));
+    QCOMPARE(form_->windowHandle()->framePosition(), QPoint(23, 54));
+    form_->move(140, 90);
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->frameGeometry().topLeft(), QPoint(140, 90));
     QCOMPARE(form_->size(), QSize(587, 335));
   }
 

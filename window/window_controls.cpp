@@ -20,8 +20,10 @@ void WindowControls::SetResult(vertiso::TriangleKind kind, bool obtained) {
   BoxOf(kind)->setChecked(obtained);
 }
 
-void WindowControls::ShowMessage(const std::string& text) {
+// The box is modal and blocks until the pupil closes it.
+void WindowControls::ShowMessage(const std::string& text, vertiso::AfterMessage then) {
   ::ShowMessage(parts_.messageOwner, QString::fromStdString(text));
+  then();
 }
 
 QCheckBox* WindowControls::BoxOf(vertiso::TriangleKind kind) const {

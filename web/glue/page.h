@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "exercise_controls.h"
+#include "geo_point.h"
+
+// What the page offers the rules, as the window's controls and canvas do on
+// the desktop. Each call goes to the page script's object (see vertiso.js).
+namespace page {
+
+bool TimerOn();
+void SetTimerOn(bool on);
+int Elapsed();
+void SetElapsed(int halfSeconds);
+bool Result(vertiso::TriangleKind kind);
+void SetResult(vertiso::TriangleKind kind, bool obtained);
+
+// Opens a message box that stays open until the pupil closes it; the page
+// then calls MessageClosed(id).
+void OpenMessage(const std::string& text, int id);
+
+vertiso::BoardSize BoardSize();
+// Draws the triangle on the board's pixels in `colour`...
+void TraceTriplet(const vertiso::TTriplet& triplet, vertiso::TColor colour);
+// ... and puts what was drawn on screen.
+void ShowBoard();
+void DescribeBoard(const std::string& description);
+
+}  // namespace page

@@ -1,0 +1,128 @@
+// The exercise's page, as TForm1 is the desktop's window: it holds the
+// triangle and turns what the pupil does on the page into the exercise's
+// rules. The page script calls these handlers; they reach the page's
+// controls and board through page.h.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+
+#include "chronometer.h"
+#include "page.h"
+#include "page_controls.h"
+#include "random_source.h"
+#include "triangle_board.h"
+#include "triangle_judge.h"
+
+namespace {
+
+struct Form {
+  PageControls controls;
+  vertiso::RandomSource random{0};
+  vertiso::TBoard board;  // Triplet, TraceColor and DragIndex
+};
+
+Form& Form1() {
+  static Form form;
+  return form;
+}
+
+// Where the vertices stand and how long the sides are, for a pupil who
+// follows the board with a screen reader: the desktop's words.
+std::string BoardDescription(const vertiso::TTriplet& t) {
+  const auto at = [&](int i) {
+    return t[i].Name + " en (" + std::to_string(t[i].X) + " ; " + std::to_string(t[i].Y) + ")";
+  };
+  return "Sommets : " + at(1) + ", " + at(2) + ", " + at(3) +
+         ", en pixels depuis le coin en haut à gauche. Côtés : AB = " +
+         std::to_string(vertiso::Distance(t[1], t[2])) + ", BC = " + std::to_string(vertiso::Distance(t[2], t[3])) +
+         ", CA = " + std::to_string(vertiso::Distance(t[3], t[1])) + " pixels.";
+}
+
+void DescribeBoard() { page::DescribeBoard(BoardDescription(Form1().board.Triplet)); }
+
+void Trace() { page::TraceTriplet(Form1().board.Triplet, Form1().board.TraceColor); }
+
+// The one way the triangle changes on screen: drawn over in the board's own
+// colour, changed, drawn again in yellow, and shown before returning.
+template <typename Change>
+void EraseAndRedraw(Change change) {
+  vertiso::TBoard& board = Form1().board;
+  board.TraceColor = vertiso::clNavy;
+  Trace();
+  board.TraceColor = vertiso::clYellow;
+  change();
+  Trace();
+  page::ShowBoard();
+}
+
+void NewTriplet() {
+  Form& form = Form1();
+  vertiso::NewTriplet(form.board, page::BoardSize(), form.random, form.controls);
+  DescribeBoard();
+}
+
+}  // namespace
+
+extern "C" {
+
+// A fresh exercise on a page just opened, or opened again from the closing
+// screen. A seed replays the same deals; without one, each opening differs.
+EMSCRIPTEN_KEEPALIVE void FormCreate(int seeded, std::uint32_t seed) {
+  Form1().random = seeded ? vertiso::RandomSource(seed) : vertiso::RandomSource::SeededFromClock();
+  NewTriplet();
+}
+
+// The board was painted navy from nothing: the triangle goes on it.
+EMSCRIPTEN_KEEPALIVE void DrawTriplet() { Trace(); }
+
+// "Encore".
+EMSCRIPTEN_KEEPALIVE void SpeedButton2Click() {
+  if (!vertiso::MayDealNewExercise(Form1().controls)) return;
+  EraseAndRedraw([] { NewTriplet(); });
+}
+
+// "Quitter", or the closing screen asked for: true when the pupil must first
+// confirm, the count being paused meanwhile.
+EMSCRIPTEN_KEEPALIVE int FormCloseQuery() { return vertiso::PauseCount(Form1().controls) ? 1 : 0; }
+
+// The answer to the quit question: anything but "Oui" resumes the count.
+EMSCRIPTEN_KEEPALIVE void QuitAnswered(int yes) {
+  if (!yes) vertiso::ResumeCount(Form1().controls);
+}
+
+EMSCRIPTEN_KEEPALIVE void TableauBleuPointerDown(int x, int y, int /*finger*/) {
+  vertiso::ApplyStartRule(Form1().controls);
+  Form1().board.Grab(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void TableauBleuPointerMove(int x, int y) {
+  vertiso::TBoard& board = Form1().board;
+  const vertiso::BoardSize size = page::BoardSize();
+  if (!board.CanMove(x, y, size)) return;
+  EraseAndRedraw([&] { board.Move(x, y, size); });
+}
+
+EMSCRIPTEN_KEEPALIVE void TableauBleuPointerUp() {
+  Form& form = Form1();
+  form.board.Release();
+  DescribeBoard();  // told once the vertex is let go, not at every step of the drag
+  if (!form.controls.TimerOn()) return;
+  vertiso::JudgeTriplet(form.board.Triplet, form.controls);
+}
+
+// The pointer was taken from the board (a box opened, the system cancelled
+// a touch): the vertex is let go without judging, since the pupil released
+// nothing on the board.
+EMSCRIPTEN_KEEPALIVE void TableauBleuPointerCancel() { Form1().board.Release(); }
+
+EMSCRIPTEN_KEEPALIVE void TimerChronoTimer() { vertiso::TimerTick(Form1().controls); }
+
+EMSCRIPTEN_KEEPALIVE void MessageClosed(int id) { Form1().controls.MessageClosed(id); }
+
+// For the page's tests: where vertex 1, 2 or 3 stands, and which one is held (0: none).
+EMSCRIPTEN_KEEPALIVE int VertexX(int number) { return Form1().board.Triplet[number].X; }
+EMSCRIPTEN_KEEPALIVE int VertexY(int number) { return Form1().board.Triplet[number].Y; }
+EMSCRIPTEN_KEEPALIVE int HeldVertex() { return Form1().board.DragIndex; }
+
+}  // extern "C"

@@ -1,21 +1,39 @@
 #include "triangle_board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace vertiso {
 
 namespace {
-constexpr std::int64_t kGrabReach = 4;  // a difference below this is within reach
-}
+constexpr std::int64_t kGrabReach = 4;     // a difference below this is within reach
+constexpr std::int64_t kFingerReach = 16;  // a difference up to this is within reach
 
-bool NearPoint(std::int64_t x, std::int64_t y, const TGeoPoint& P) {
-  // The reach is taken around the 32-bit vertex, where it cannot overflow;
-  // subtracting the pointer instead would, for pointers near the 64-bit limits.
-  const auto within = [](std::int64_t pointer, std::int32_t vertex) {
-    return pointer > std::int64_t{vertex} - kGrabReach && pointer < std::int64_t{vertex} + kGrabReach;
+// The reach is taken around the 32-bit vertex, where it cannot overflow;
+// subtracting the pointer instead would, for pointers near the 64-bit limits.
+bool WithinOnBothAxes(std::int64_t x, std::int64_t y, const TGeoPoint& P, std::int64_t reach) {
+  const auto within = [reach](std::int64_t pointer, std::int32_t vertex) {
+    return pointer >= std::int64_t{vertex} - reach && pointer <= std::int64_t{vertex} + reach;
   };
   return within(x, P.X) && within(y, P.Y);
+}
+
+// Squared straight-line distance from a pointer already within finger reach,
+// so both differences are small.
+std::int64_t SquaredDistance(std::int64_t x, std::int64_t y, const TGeoPoint& P) {
+  const std::int64_t dx = x - P.X;
+  const std::int64_t dy = y - P.Y;
+  return dx * dx + dy * dy;
+}
+}  // namespace
+
+bool NearPoint(std::int64_t x, std::int64_t y, const TGeoPoint& P) {
+  return WithinOnBothAxes(x, y, P, kGrabReach - 1);
+}
+
+bool WithinFingerReach(std::int64_t x, std::int64_t y, const TGeoPoint& P) {
+  return WithinOnBothAxes(x, y, P, kFingerReach);
 }
 
 bool OutOfBoard(std::int64_t x, std::int64_t y, BoardSize size) {
@@ -49,11 +67,30 @@ void TBoard::PlaceAtRandom(BoardSize size, RandomSource& random) {
   for (int i = 1; i <= 3; ++i) Triplet[i].Name = kNames[static_cast<std::size_t>(i - 1)];
 }
 
-void TBoard::Grab(std::int64_t x, std::int64_t y) {
-  // No early exit: when vertices overlap, the last one in reach wins (C over B over A).
-  for (int i = 1; i <= 3; ++i) {
-    if (NearPoint(x, y, Triplet[i])) DragIndex = i;
+void TBoard::Grab(std::int64_t x, std::int64_t y, PointerKind kind) {
+  if (kind == PointerKind::Mouse) {
+    // No early exit: when vertices overlap, the last one in reach wins (C over B over A).
+    for (int i = 1; i <= 3; ++i) {
+      if (NearPoint(x, y, Triplet[i])) DragIndex = i;
+    }
+    return;
   }
+  int nearest = 0;
+  std::int64_t nearestDistance = 0;
+  for (int i = 1; i <= 3; ++i) {
+    if (!WithinFingerReach(x, y, Triplet[i])) continue;
+    const std::int64_t distance = SquaredDistance(x, y, Triplet[i]);
+    // "Or equal": a later vertex at the same distance wins, as with the mouse.
+    if (nearest == 0 || distance <= nearestDistance) {
+      nearest = i;
+      nearestDistance = distance;
+    }
+  }
+  DragIndex = nearest;
+}
+
+void TBoard::Hold(int number) {
+  if (number >= 1 && number <= 3) DragIndex = number;
 }
 
 bool TBoard::CanMove(std::int64_t x, std::int64_t y, BoardSize size) const {
@@ -65,6 +102,36 @@ bool TBoard::Move(std::int64_t x, std::int64_t y, BoardSize size) {
   // Inside the drag area, so both values fit the vertex's 32-bit fields.
   Triplet[DragIndex].X = static_cast<std::int32_t>(x);
   Triplet[DragIndex].Y = static_cast<std::int32_t>(y);
+  return true;
+}
+
+namespace {
+// The step from V along one axis, stopped at the drag area's edges LOW and
+// HIGH when it would leave the area, and never taken backwards: a vertex that
+// somehow lies outside the area is not pulled in against the step.
+std::int64_t Step(std::int32_t v, std::int64_t d, std::int64_t low, std::int64_t high) {
+  // A step longer than any board is as good as one across the whole range;
+  // bounding it keeps the sum from overflowing.
+  constexpr std::int64_t kLongest = std::int64_t{1} << 33;
+  const std::int64_t target = std::int64_t{v} + std::clamp(d, -kLongest, kLongest);
+  const std::int64_t clamped = std::clamp(target, low, high);
+  if (d > 0) return std::max<std::int64_t>(v, clamped);
+  if (d < 0) return std::min<std::int64_t>(v, clamped);
+  return v;
+}
+}  // namespace
+
+bool TBoard::Nudge(std::int64_t dx, std::int64_t dy, BoardSize size) {
+  const std::int64_t right = std::int64_t{size.W} - kBoardMargin;
+  const std::int64_t bottom = std::int64_t{size.H} - kBoardMargin;
+  if (DragIndex < 1 || DragIndex > 3 || right < kBoardMargin || bottom < kBoardMargin) return false;
+  TGeoPoint& held = Triplet[DragIndex];
+  const std::int64_t x = Step(held.X, dx, kBoardMargin, right);
+  const std::int64_t y = Step(held.Y, dy, kBoardMargin, bottom);
+  if (x == held.X && y == held.Y) return false;
+  // Each lies between the vertex's own 32-bit value and the area's edge.
+  held.X = static_cast<std::int32_t>(x);
+  held.Y = static_cast<std::int32_t>(y);
   return true;
 }
 

@@ -56,19 +56,27 @@ struct OverlapCase {
 };
 void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 
-class GrabOverlap : public ::testing::TestWithParam<OverlapCase> {};
-
-TEST_P(GrabOverlap, HoldsTheHighestNumberInReachOrKeepsTheHold) {
-  const OverlapCase& c = GetParam();
+// The vertex held after GRAB(board, press) on the case's triangle, which must
+// come out of the grab untouched.
+template <class GrabAt>
+std::int32_t HeldAfter(const OverlapCase& c, GrabAt grab) {
   TBoard board;
   board.Triplet = Triangle(c.a, c.b, c.c);
   board.DragIndex = c.heldBefore;
   const TTriplet before = board.Triplet;
-
-  board.Grab(c.press.x, c.press.y);
-
-  EXPECT_EQ(board.DragIndex, c.heldAfter);
+  grab(board, c.press);
   EXPECT_EQ(board.Triplet, before);
+  return board.DragIndex;
+}
+
+class GrabOverlap : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(GrabOverlap, HoldsTheHighestNumberInReachOrKeepsTheHold) {
+  const OverlapCase& c = GetParam();
+  EXPECT_EQ(HeldAfter(c, [](TBoard& board, Pixel p) { board.Grab(p.x, p.y); }), c.heldAfter);
+  // Naming the mouse is the same grab.
+  EXPECT_EQ(HeldAfter(c, [](TBoard& board, Pixel p) { board.Grab(p.x, p.y, PointerKind::Mouse); }),
+            c.heldAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,6 +91,57 @@ INSTANTIATE_TEST_SUITE_P(
             "NothingInReachKeepsNoHold", {50, 50}, {100, 100}, {200, 200}, {150, 150}, 0, 0},
         OverlapCase{
             "NothingInReachKeepsTheHold", {50, 50}, {100, 100}, {200, 200}, {150, 150}, 2, 2}),
+    testing::CaseName<OverlapCase>);
+
+// ---- Finger reach ------------------------------------------------------------
+
+class FingerReach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(FingerReach, HoldsWithinSixteenPixelsOnBothAxesAndOtherwiseNothing) {
+  const auto [dx, dy, within] = GetParam();
+  const TGeoPoint vertex{100, 120, "A"};
+  EXPECT_EQ(WithinFingerReach(100 + dx, 120 + dy, vertex), within);
+
+  TBoard board;
+  board.Triplet = Triangle({100, 120}, {200, 20}, {300, 220});
+  board.Grab(100 + dx, 120 + dy, PointerKind::Finger);
+  EXPECT_EQ(board.DragIndex, within ? 1 : 0);
+
+  // A finger that reaches nothing lets go of what was held: none in reach, none held.
+  board.DragIndex = 3;
+  board.Grab(100 + dx, 120 + dy, PointerKind::Finger);
+  EXPECT_EQ(board.DragIndex, within ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, FingerReach,
+                         ::testing::Values(ReachCase{0, 0, true}, ReachCase{15, 0, true},
+                                           ReachCase{16, 16, true}, ReachCase{-16, -16, true},
+                                           ReachCase{16, -16, true}, ReachCase{-16, 16, true},
+                                           ReachCase{17, 0, false}, ReachCase{-17, 0, false},
+                                           ReachCase{0, 17, false}, ReachCase{0, -17, false},
+                                           ReachCase{16, 17, false}, ReachCase{17, 17, false}));
+
+class FingerNearest : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(FingerNearest, HoldsTheNearestInReach) {
+  const OverlapCase& c = GetParam();
+  EXPECT_EQ(HeldAfter(c, [](TBoard& board, Pixel p) { board.Grab(p.x, p.y, PointerKind::Finger); }),
+            c.heldAfter);
+}
+
+// Nearest is by straight-line distance, not by the larger of the two offsets.
+INSTANTIATE_TEST_SUITE_P(
+    Board, FingerNearest,
+    ::testing::Values(
+        OverlapCase{"NearerOfTwoInReach", {50, 50}, {70, 50}, {200, 200}, {58, 50}, 0, 1},
+        OverlapCase{"NearerIsTheHigherNumber", {50, 50}, {70, 50}, {200, 200}, {61, 50}, 0, 2},
+        OverlapCase{"StraightLineNotLargestOffset", {50, 50}, {62, 62}, {200, 200}, {60, 52}, 0, 2},
+        OverlapCase{"TieGoesToTheHigherNumber", {50, 50}, {70, 50}, {60, 70}, {60, 50}, 0, 2},
+        OverlapCase{"ThreeWayTieGoesToC", {50, 50}, {50, 50}, {50, 50}, {45, 47}, 0, 3},
+        // B is 17 pixels away on one axis, A about 22.6 away but 16 on each.
+        OverlapCase{"NearerButOutOfReachLoses", {50, 50}, {83, 66}, {200, 200}, {66, 66}, 0, 1},
+        OverlapCase{"ReplacesAnotherHold", {50, 50}, {100, 100}, {200, 200}, {99, 99}, 1, 2},
+        OverlapCase{"NothingInReachLetsGo", {50, 50}, {100, 100}, {200, 200}, {150, 150}, 2, 0}),
     testing::CaseName<OverlapCase>);
 
 // ---- Drag area --------------------------------------------------------------
@@ -173,6 +232,81 @@ TEST(Board, PointerAtIntegerLimitsNeitherGrabsNorMoves) {
       EXPECT_EQ(board.Triplet, triplet);
     }
   }
+}
+
+// ---- Keyboard ------------------------------------------------------------------
+
+TEST(Board, HoldTakesTheVertexNamedAndNothingElse) {
+  TBoard board;
+  board.Triplet = Triangle({100, 100}, {200, 150}, {300, 50});
+  for (const int number : {3, 1, 2}) {
+    board.Hold(number);
+    EXPECT_EQ(board.DragIndex, number);
+  }
+  for (const int number : {0, 4, -1}) {
+    board.Hold(number);
+    EXPECT_EQ(board.DragIndex, 2) << number;
+  }
+}
+
+struct NudgeCase {
+  const char* name;
+  Pixel from;
+  std::int64_t dx, dy;
+  Pixel to;
+};
+void PrintTo(const NudgeCase& c, std::ostream* os) { *os << c.name; }
+
+class Nudges : public ::testing::TestWithParam<NudgeCase> {};
+
+TEST_P(Nudges, MoveTheHeldVertexAsFarAsTheDragAreaAllows) {
+  const NudgeCase& c = GetParam();
+  TBoard board;
+  board.Triplet = Triangle({100, 100}, c.from, {300, 50});
+  board.DragIndex = 2;
+  TTriplet expected = board.Triplet;
+  expected[2] = {c.to.x, c.to.y, "B"};
+  const bool moves = c.to.x != c.from.x || c.to.y != c.from.y;
+
+  EXPECT_EQ(board.Nudge(c.dx, c.dy, kLaidOut), moves);
+  EXPECT_EQ(board.Triplet, expected);
+  EXPECT_EQ(board.DragIndex, 2);
+}
+
+// The drag area is 4 … 355 by 4 … 256 on the board as laid out.
+constexpr auto kI64Max = std::numeric_limits<std::int64_t>::max();
+constexpr auto kI64Min = std::numeric_limits<std::int64_t>::min();
+INSTANTIATE_TEST_SUITE_P(
+    Board, Nudges,
+    ::testing::Values(NudgeCase{"OneRight", {200, 150}, 1, 0, {201, 150}},
+                      NudgeCase{"TenUpLeft", {200, 150}, -10, -10, {190, 140}},
+                      NudgeCase{"StopsAtTheRightEdge", {350, 150}, 10, 0, {355, 150}},
+                      NudgeCase{"StopsAtTheBottomEdge", {200, 250}, 0, 10, {200, 256}},
+                      NudgeCase{"StopsAtTheTopLeftCorner", {8, 5}, -10, -10, {4, 4}},
+                      NudgeCase{"AtTheRightEdgeStays", {355, 150}, 1, 0, {355, 150}},
+                      NudgeCase{"AtTheTopEdgeStays", {200, 4}, 0, -1, {200, 4}},
+                      NudgeCase{"AlongTheEdgeStillMoves", {355, 150}, 1, 1, {355, 151}},
+                      NudgeCase{"NoStep", {200, 150}, 0, 0, {200, 150}},
+                      NudgeCase{"LongestStepsReachTheFarEdges", {200, 150}, kI64Max, kI64Min, {355, 4}},
+                      NudgeCase{"LongestStepsTheOtherWay", {200, 150}, kI64Min, kI64Max, {4, 256}},
+                      // Never against the step, even from outside the area.
+                      NudgeCase{"OutsideIsNotPulledBack", {400, 300}, 1, 1, {400, 300}},
+                      NudgeCase{"OutsideComesInAlongTheStep", {400, 2}, -1, 1, {355, 4}}),
+    testing::CaseName<NudgeCase>);
+
+TEST(Board, NudgeWithNothingHeldOrNoDragAreaMovesNothing) {
+  TBoard board;
+  board.Triplet = Triangle({100, 100}, {200, 150}, {300, 50});
+  const TTriplet before = board.Triplet;
+  EXPECT_FALSE(board.Nudge(1, 1, kLaidOut));
+  board.DragIndex = 1;
+  for (const BoardSize size : {BoardSize{7, 260}, BoardSize{359, 7}, BoardSize{-20, -20}}) {
+    EXPECT_FALSE(board.Nudge(-1, -1, size)) << size.W << " x " << size.H;
+  }
+  EXPECT_EQ(board.Triplet, before);
+  // An area one pixel wide still holds the vertex at its one column.
+  EXPECT_TRUE(board.Nudge(1, 1, BoardSize{8, 260}));
+  EXPECT_EQ(board.Triplet[1], (TGeoPoint{100, 101, "A"}));
 }
 
 // ---- Random placement ----------------------------------------------------------

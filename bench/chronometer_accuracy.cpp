@@ -1,13 +1,20 @@
 // Chronometer accuracy: a real exercise left to run out. The pupil presses on
 // the board once; the time-out message must come 30.5 s later (60 ticks of
-// 500 ms fill the count, the next one ends the exercise).
+// 500 ms fill the count, the next one ends the exercise). Also how far the
+// count on screen lags behind real time: each time the program has done all
+// it had to do and waits, real time since the press minus the half-seconds
+// the progress bar shows; below 1000 ms, the bar is never a whole
+// half-second behind.
 //
-//   chronometer_accuracy   prints: timeout_ms=… error_ms=…
+//   chronometer_accuracy   prints: timeout_ms=… error_ms=… worst_lag_ms=…
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "chronometer.h"
@@ -22,7 +29,8 @@ int main(int argc, char* argv[]) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   auto* board = form.findChild<QWidget*>(QStringLiteral("TableauBleu"));
-  if (!board) return 1;
+  auto* count = form.findChild<QProgressBar*>(QStringLiteral("BiGaugeTemps"));
+  if (!board || !count) return 1;
 
   constexpr double kExpectedMs = (vertiso::kElapsedMax + 1) * vertiso::kTickMilliseconds;
   QElapsedTimer clock;
@@ -33,6 +41,12 @@ int main(int argc, char* argv[]) {
       timeoutMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
   };
+  double worstLagMs = 0;
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
+    if (!clock.isValid() || timeoutMs >= 0) return;
+    const double nowMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    worstLagMs = std::max(worstLagMs, nowMs - count->value() * double(vertiso::kTickMilliseconds));
+  });
   // A press anywhere on the board starts the count; no release, so nothing is judged.
   QTimer::singleShot(0, qApp, [&] {
     clock.start();
@@ -45,6 +59,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "chronometer_accuracy: no time-out message\n");
     return 1;
   }
-  std::printf("timeout_ms=%.2f error_ms=%.2f\n", timeoutMs, timeoutMs - kExpectedMs);
+  std::printf("timeout_ms=%.2f error_ms=%.2f worst_lag_ms=%.2f\n", timeoutMs, timeoutMs - kExpectedMs,
+              worstLagMs);
   return 0;
 }

@@ -31,6 +31,21 @@ void TimerTick(ExerciseControls& controls) {
   controls.ShowMessage(messages::kTimeOut, NothingMore);
 }
 
+void TickSchedule::CatchUp(Milliseconds now, ExerciseControls& controls) {
+  // The next half-second is booked before its tick runs: the time-out's box
+  // runs a nested event loop, and a timer firing in there must not count it
+  // again. A fresh start in there moves the due instant past `now`.
+  while (controls.TimerOn() && now >= due_) {
+    due_ += kTickPeriod;
+    TimerTick(controls);
+  }
+}
+
+Milliseconds TickSchedule::UntilDue(Milliseconds now) const {
+  if (now >= due_) return Milliseconds::zero();
+  return due_ == Milliseconds::max() ? due_ : due_ - now;
+}
+
 bool MayDealNewExercise(const ExerciseControls& controls) { return !controls.TimerOn(); }
 
 bool PauseCount(ExerciseControls& controls) {

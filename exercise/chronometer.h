@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "exercise_controls.h"
 #include "random_source.h"
 #include "triangle_board.h"
@@ -9,6 +11,11 @@ namespace vertiso {
 // The count runs in half-seconds up to the progress bar's maximum: 30 s.
 inline constexpr int kElapsedMax = 60;
 inline constexpr int kTickMilliseconds = 500;
+
+// A reading of a monotonic clock (one that the system never sets back or
+// forward), in milliseconds since any fixed instant the front-end likes.
+using Milliseconds = std::chrono::milliseconds;
+inline constexpr Milliseconds kTickPeriod{kTickMilliseconds};
 
 // A fresh exercise: a new random triangle, no result, the count stopped at 0.
 // Leaves the held vertex alone and draws nothing; the caller redraws.
@@ -20,6 +27,28 @@ void ApplyStartRule(ExerciseControls& controls);
 
 // One 500 ms tick: advances the count, or ends the exercise once it is full.
 void TimerTick(ExerciseControls& controls);
+
+// When the count's next half-second falls due. A busy computer may run the
+// front-end's timer late by several periods; the count must follow real time
+// all the same, so a late timer catches up on every half-second it missed.
+// The front-end reads its monotonic clock and passes the time in.
+class TickSchedule {
+ public:
+  // To be called whenever the timer goes on from off: a full period starts.
+  void Start(Milliseconds now) { due_ = now + kTickPeriod; }
+
+  // Applies, one by one through TimerTick, every half-second that fell due
+  // by `now`, for as long as the timer stays on. To be called when the
+  // front-end's timer fires, however late.
+  void CatchUp(Milliseconds now, ExerciseControls& controls);
+
+  // How long the front-end's timer should wait for the next half-second.
+  Milliseconds UntilDue(Milliseconds now) const;
+
+ private:
+  // Never due before the first start.
+  Milliseconds due_ = Milliseconds::max();
+};
 
 // A new exercise may only be dealt while none runs.
 bool MayDealNewExercise(const ExerciseControls& controls);

@@ -22,7 +22,8 @@ class ExerciseControls {
   virtual ~ExerciseControls() = default;
 
   virtual bool TimerOn() const = 0;
-  // On from off starts a full period; on when on, or off when off, changes nothing.
+  // On from off starts a full period (the front-end starts its TickSchedule
+  // then); on when on, or off when off, changes nothing.
   virtual void SetTimerOn(bool on) = 0;
 
   virtual int Elapsed() const = 0;

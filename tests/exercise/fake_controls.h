@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chronometer.h"
 #include "exercise_controls.h"
 
 namespace vertiso::testing {
@@ -13,11 +14,15 @@ namespace vertiso::testing {
 // A test may act while a message is "open" through whileMessageOpen, the way
 // ticks keep arriving under a real modal box. The log keeps every change made
 // through the interface, in order, so that a test can check what came first.
+// Its timer keeps a TickSchedule on a clock that only the test moves (`now`).
 class FakeControls : public ExerciseControls {
  public:
   bool TimerOn() const override { return timerOn; }
   void SetTimerOn(bool on) override {
-    if (on && !timerOn) ++periodsStarted;
+    if (on && !timerOn) {
+      ++periodsStarted;
+      schedule.Start(now);
+    }
     timerOn = on;
     log.push_back(on ? "timer on" : "timer off");
   }
@@ -48,6 +53,12 @@ class FakeControls : public ExerciseControls {
     results = {iso, equi, rect};
   }
 
+  // The timer fires at `when`, however late that is.
+  void FireAt(Milliseconds when) {
+    now = when;
+    schedule.CatchUp(now, *this);
+  }
+
   static std::size_t Index(TriangleKind kind) { return static_cast<std::size_t>(kind); }
   static const char* Name(TriangleKind kind) {
     switch (kind) {
@@ -60,6 +71,8 @@ class FakeControls : public ExerciseControls {
 
   bool timerOn = false;
   int periodsStarted = 0;
+  Milliseconds now{0};
+  TickSchedule schedule;
   int elapsed = 0;
   std::array<bool, 3> results{};
   std::vector<std::string> messages;

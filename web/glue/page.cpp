@@ -3,8 +3,10 @@
 #include <emscripten.h>
 
 // Module.page is the page script's object, handed to the module when the page creates it.
+EM_JS(double, js_now, (), { return performance.now(); });
 EM_JS(int, js_timer_on, (), { return Module.page.timerOn() ? 1 : 0; });
 EM_JS(void, js_set_timer_on, (int on), { Module.page.setTimerOn(on !== 0); });
+EM_JS(void, js_wake_timer_in, (double milliseconds), { Module.page.wakeTimerIn(milliseconds); });
 EM_JS(int, js_elapsed, (), { return Module.page.elapsed(); });
 EM_JS(void, js_set_elapsed, (int halfSeconds), { Module.page.setElapsed(halfSeconds); });
 EM_JS(int, js_result, (int kind), { return Module.page.result(kind) ? 1 : 0; });
@@ -20,11 +22,17 @@ EM_JS(void, js_trace_triplet,
       });
 EM_JS(void, js_show_board, (), { Module.page.showBoard(); });
 EM_JS(void, js_describe_board, (const char* text), { Module.page.describeBoard(UTF8ToString(text)); });
+EM_JS(void, js_say, (const char* text), { Module.page.say(UTF8ToString(text)); });
 
 namespace page {
 
+std::chrono::milliseconds Now() {
+  return std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(js_now()));
+}
+
 bool TimerOn() { return js_timer_on() != 0; }
 void SetTimerOn(bool on) { js_set_timer_on(on); }
+void WakeTimerIn(std::chrono::milliseconds delay) { js_wake_timer_in(static_cast<double>(delay.count())); }
 int Elapsed() { return js_elapsed(); }
 void SetElapsed(int halfSeconds) { js_set_elapsed(halfSeconds); }
 bool Result(vertiso::TriangleKind kind) { return js_result(static_cast<int>(kind)) != 0; }
@@ -39,5 +47,6 @@ void TraceTriplet(const vertiso::TTriplet& t, vertiso::TColor colour) {
 
 void ShowBoard() { js_show_board(); }
 void DescribeBoard(const std::string& description) { js_describe_board(description.c_str()); }
+void Say(const std::string& text) { js_say(text.c_str()); }
 
 }  // namespace page

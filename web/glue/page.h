@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "exercise_controls.h"
@@ -9,8 +10,14 @@
 // the desktop. Each call goes to the page script's object (see vertiso.js).
 namespace page {
 
+// The page's monotonic clock (performance.now()), in milliseconds.
+std::chrono::milliseconds Now();
+
+// The timer: its on/off state, and when it should next call TimerChronoTimer.
 bool TimerOn();
 void SetTimerOn(bool on);
+void WakeTimerIn(std::chrono::milliseconds delay);
+
 int Elapsed();
 void SetElapsed(int halfSeconds);
 bool Result(vertiso::TriangleKind kind);
@@ -26,5 +33,7 @@ void TraceTriplet(const vertiso::TTriplet& triplet, vertiso::TColor colour);
 // ... and puts what was drawn on screen.
 void ShowBoard();
 void DescribeBoard(const std::string& description);
+// Said to a screen reader at once, e.g. which vertex the keyboard holds.
+void Say(const std::string& text);
 
 }  // namespace page

@@ -6,7 +6,21 @@
 
 bool PageControls::TimerOn() const { return page::TimerOn(); }
 
-void PageControls::SetTimerOn(bool on) { page::SetTimerOn(on); }
+void PageControls::SetTimerOn(bool on) {
+  if (on == TimerOn()) return;
+  if (on) schedule_.Start(page::Now());
+  page::SetTimerOn(on);
+  WakeForNextTick();
+}
+
+void PageControls::TimerFired() {
+  schedule_.CatchUp(page::Now(), *this);
+  WakeForNextTick();
+}
+
+void PageControls::WakeForNextTick() {
+  if (TimerOn()) page::WakeTimerIn(schedule_.UntilDue(page::Now()));
+}
 
 int PageControls::Elapsed() const { return page::Elapsed(); }
 

@@ -2,10 +2,14 @@
 
 #include <map>
 
+#include "chronometer.h"
 #include "exercise_controls.h"
 
 // The exercise's state as the page shows it: its timer is the running flag,
 // its progress bar the count, its check boxes the results.
+//
+// The timer follows the page's monotonic clock: when it wakes late (a busy
+// computer, a tab in the background), every half-second it missed is counted.
 //
 // A page cannot block while a message box is open: ShowMessage opens the box
 // and returns, and what the exercise does once the pupil has read it waits
@@ -21,10 +25,16 @@ class PageControls : public vertiso::ExerciseControls {
   void SetResult(vertiso::TriangleKind kind, bool obtained) override;
   void ShowMessage(const std::string& text, vertiso::AfterMessage then) override;
 
+  // The page's timer woke: every half-second due by now is counted.
+  void TimerFired();
+
   // The pupil closed the box that ShowMessage opened under this id.
   void MessageClosed(int id);
 
  private:
+  void WakeForNextTick();
+
+  vertiso::TickSchedule schedule_;
   int lastId_ = 0;
   std::map<int, vertiso::AfterMessage> waiting_;
 };

@@ -41,6 +41,16 @@ std::string BoardDescription(const vertiso::TTriplet& t) {
 
 void DescribeBoard() { page::DescribeBoard(BoardDescription(Form1().board.Triplet)); }
 
+// Which vertex is held, said at once to a screen reader; the board's
+// description says it too until the vertex is let go.
+void AnnounceHold() {
+  const vertiso::TBoard& board = Form1().board;
+  if (board.DragIndex < 1) return;
+  const std::string held = "Sommet " + board.Triplet[board.DragIndex].Name + " tenu";
+  page::DescribeBoard(held);
+  page::Say(held);
+}
+
 void Trace() { page::TraceTriplet(Form1().board.Triplet, Form1().board.TraceColor); }
 
 // The one way the triangle changes on screen: drawn over in the board's own
@@ -91,9 +101,12 @@ EMSCRIPTEN_KEEPALIVE void QuitAnswered(int yes) {
   if (!yes) vertiso::ResumeCount(Form1().controls);
 }
 
-EMSCRIPTEN_KEEPALIVE void TableauBleuPointerDown(int x, int y, int /*finger*/) {
+// A press on the board: the mouse (finger 0) with its reach, a finger or a
+// pen (finger 1) with theirs.
+EMSCRIPTEN_KEEPALIVE void TableauBleuPointerDown(int x, int y, int finger) {
   vertiso::ApplyStartRule(Form1().controls);
-  Form1().board.Grab(x, y);
+  Form1().board.Grab(x, y, finger ? vertiso::PointerKind::Finger : vertiso::PointerKind::Mouse);
+  AnnounceHold();
 }
 
 EMSCRIPTEN_KEEPALIVE void TableauBleuPointerMove(int x, int y) {
@@ -103,6 +116,7 @@ EMSCRIPTEN_KEEPALIVE void TableauBleuPointerMove(int x, int y) {
   EraseAndRedraw([&] { board.Move(x, y, size); });
 }
 
+// A release on the board, or Space or Enter on it: judged while the count runs.
 EMSCRIPTEN_KEEPALIVE void TableauBleuPointerUp() {
   Form& form = Form1();
   form.board.Release();
@@ -114,15 +128,31 @@ EMSCRIPTEN_KEEPALIVE void TableauBleuPointerUp() {
 // The pointer was taken from the board (a box opened, the system cancelled
 // a touch): the vertex is let go without judging, since the pupil released
 // nothing on the board.
-EMSCRIPTEN_KEEPALIVE void TableauBleuPointerCancel() { Form1().board.Release(); }
+EMSCRIPTEN_KEEPALIVE void TableauBleuPointerCancel() {
+  Form1().board.Release();
+  DescribeBoard();
+}
 
-EMSCRIPTEN_KEEPALIVE void TimerChronoTimer() { vertiso::TimerTick(Form1().controls); }
+// A, B or C takes hold of that vertex as a press on it does; the one held
+// before is first let go, and judged.
+EMSCRIPTEN_KEEPALIVE void TableauBleuKeyHold(int number) {
+  vertiso::TBoard& board = Form1().board;
+  if (board.DragIndex == number) return;
+  if (board.DragIndex != 0) TableauBleuPointerUp();
+  vertiso::ApplyStartRule(Form1().controls);
+  board.Hold(number);
+  AnnounceHold();
+}
+
+// An arrow key moves the held vertex by a step, as far as the drag area allows.
+EMSCRIPTEN_KEEPALIVE void TableauBleuKeyNudge(int dx, int dy) {
+  vertiso::TBoard& board = Form1().board;
+  if (board.DragIndex < 1) return;
+  EraseAndRedraw([&] { board.Nudge(dx, dy, page::BoardSize()); });
+}
+
+EMSCRIPTEN_KEEPALIVE void TimerChronoTimer() { Form1().controls.TimerFired(); }
 
 EMSCRIPTEN_KEEPALIVE void MessageClosed(int id) { Form1().controls.MessageClosed(id); }
-
-// For the page's tests: where vertex 1, 2 or 3 stands, and which one is held (0: none).
-EMSCRIPTEN_KEEPALIVE int VertexX(int number) { return Form1().board.Triplet[number].X; }
-EMSCRIPTEN_KEEPALIVE int VertexY(int number) { return Form1().board.Triplet[number].Y; }
-EMSCRIPTEN_KEEPALIVE int HeldVertex() { return Form1().board.DragIndex; }
 
 }  // extern "C"

@@ -9,7 +9,6 @@
 const kLayout = { width: 587, height: 335 };
 const kBoard = { width: 359, height: 260 };
 const kNavy = 0x00800000;  // the board's colour, as the rules write colours
-const kTickMilliseconds = 500;
 
 const $ = (id) => document.getElementById(id);
 const form1 = $('Form1');
@@ -21,45 +20,24 @@ const resultBoxes = [$('CheckIso'), $('CheckEqui'), $('CheckRect')];
 let rules = null;  // the compiled rules, once loaded
 const board = new PixelBoard(tableauBleu, kBoard.width, kBoard.height, kNavy);
 
-// --- the timer: on or off, a tick every half-second while on -----------------
+// --- the timer: on or off; the rules say when it should wake next ----------------
 
-// Turning it on from off starts a full period; turning it on when it is
-// already on keeps the period under way. Ticks are timed from when it was
-// turned on, on the page's monotonic clock, so that they do not drift.
-class ChronoTimer {
-  constructor(periodMs, onTick) {
-    this.periodMs = periodMs;
-    this.onTick = onTick;
-    this.wake = null;
-  }
-
-  IsOn() {
-    return this.wake !== null;
-  }
-
+// The rules time the half-seconds on the page's monotonic clock
+// (performance.now()) and ask to be woken when the next one is due; a wake
+// that comes late counts every half-second missed.
+const timerChrono = {
+  on: false,
+  wake: null,
+  IsOn() { return this.on; },
   SetOn(on) {
-    if (on === this.IsOn()) return;
-    if (!on) {
-      clearTimeout(this.wake);
-      this.wake = null;
-      return;
-    }
-    this.start = performance.now();
-    this.ticks = 0;
-    this.Schedule();
-  }
-
-  Schedule() {
-    const due = this.start + (this.ticks + 1) * this.periodMs;
-    this.wake = setTimeout(() => {
-      this.ticks += 1;
-      this.Schedule();  // first, so that a tick that turns the timer off cancels the next one
-      this.onTick();
-    }, Math.max(0, due - performance.now()));
-  }
-}
-
-const timerChrono = new ChronoTimer(kTickMilliseconds, () => rules._TimerChronoTimer());
+    this.on = on;
+    if (!on) this.WakeIn(null);
+  },
+  WakeIn(milliseconds) {
+    clearTimeout(this.wake);
+    this.wake = milliseconds === null ? null : setTimeout(() => rules._TimerChronoTimer(), milliseconds);
+  },
+};
 
 // --- message boxes -------------------------------------------------------------
 
@@ -134,6 +112,7 @@ function BoxOpen() {
 const pageForRules = {
   timerOn: () => timerChrono.IsOn(),
   setTimerOn: (on) => timerChrono.SetOn(on),
+  wakeTimerIn: (milliseconds) => timerChrono.WakeIn(milliseconds),
   elapsed: () => biGaugeTemps.value,
   setElapsed: (halfSeconds) => { biGaugeTemps.value = halfSeconds; },
   result: (kind) => resultBoxes[kind].checked,
@@ -149,6 +128,7 @@ const pageForRules = {
   },
   showBoard: () => board.Show(),
   describeBoard: (text) => tableauBleu.setAttribute('aria-description', text),
+  say: (text) => { $('Said').textContent = text; },
 };
 
 // The board painted from nothing: its colour, then the triangle.
@@ -199,6 +179,31 @@ function CancelBoardPointer(event) {
 tableauBleu.addEventListener('pointercancel', CancelBoardPointer);
 tableauBleu.addEventListener('lostpointercapture', CancelBoardPointer);
 tableauBleu.addEventListener('contextmenu', (event) => event.preventDefault());
+
+// --- the keyboard on the board ------------------------------------------------------
+
+// A, B, C take hold of a vertex; the arrows move it by a pixel, by ten with
+// Shift; Space or Enter lets go, judged as a release. Taking hold and letting
+// go happen once a stroke, however long the key is held; only arrows repeat.
+const kVertexKeys = { a: 1, b: 2, c: 3 };
+const kArrows = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+
+tableauBleu.addEventListener('keydown', (event) => {
+  // Alt goes to the buttons' shortcuts; Control and Meta mean nothing here.
+  if (!rules || event.altKey || event.ctrlKey || event.metaKey) return;
+  const letter = event.key.toLowerCase();
+  if (letter in kVertexKeys) {
+    if (!event.repeat) rules._TableauBleuKeyHold(kVertexKeys[letter]);
+  } else if (event.key === ' ' || event.key === 'Enter') {
+    if (!event.repeat) rules._TableauBleuPointerUp();
+  } else if (event.key in kArrows) {
+    const [dx, dy] = kArrows[event.key].map((d) => d * (event.shiftKey ? 10 : 1));
+    rules._TableauBleuKeyNudge(dx, dy);
+  } else {
+    return;
+  }
+  event.preventDefault();  // no scrolling, and no key reaching a box the key opened
+});
 
 // A box takes the pointer from the board: the vertex held is let go without
 // judging, since the pupil released nothing on the board.
@@ -287,13 +292,18 @@ function SealHelpPage() {
 for (const box of resultBoxes) box.addEventListener('click', (event) => event.preventDefault());
 
 // Alt+Q, Alt+E and Alt+A press the buttons wherever the focus is, unless a
-// box is open: the boxes are modal.
-const kShortcuts = { KeyQ: 'SpeedButton1', KeyE: 'SpeedButton2', KeyA: 'SpeedButton3' };
+// box is open: the boxes are modal. The letter is the one on the key, on any
+// keyboard layout; where Alt changes it into another character, the key's place.
+const kShortcuts = { q: 'SpeedButton1', e: 'SpeedButton2', a: 'SpeedButton3' };
+const kShortcutPlaces = { KeyQ: 'q', KeyE: 'e', KeyA: 'a' };
 document.addEventListener('keydown', (event) => {
-  if (!event.altKey || event.ctrlKey || event.metaKey || !(event.code in kShortcuts)) return;
+  if (!event.altKey || event.ctrlKey || event.metaKey) return;
+  const typed = event.key.toLowerCase();
+  const letter = typed in kShortcuts ? typed : /^[a-z]$/.test(typed) ? '' : kShortcutPlaces[event.code];
+  if (!letter) return;
   event.preventDefault();
   if (BoxOpen() || form1.hidden) return;
-  $(kShortcuts[event.code]).click();
+  $(kShortcuts[letter]).click();
 });
 
 // Closing the tab while an exercise runs asks the browser's own confirmation.

@@ -12,7 +12,7 @@ after(async () => { await browser.close(); });
 test('three kinds with the mouse end the exercise with the time taken', async () => {
   const vertiso = await OpenExercise(browser);
   await vertiso.Arrange(shapes.right);
-  const award = await vertiso.TopBox();
+  const award = await vertiso.TopBox({ wait: true });
   assert.deepEqual(award, { caption: 'VERTISO', text: texts.rightAngled, buttons: ['OK'], open: 1, modal: true,
                             focusInside: true });
   assert.equal((await vertiso.Results()).rect, false, 'ticked only once the pupil has read it');
@@ -64,7 +64,7 @@ test('a tick under an award counts, and a time-out over an award forfeits it', a
   assert.equal(await vertiso.OpenBoxes(), 0, 'no kind yet');
   await vertiso.Ticks(59);
   await vertiso.DragVertex(3, c);
-  assert.equal((await vertiso.TopBox()).text, texts.isosceles);
+  assert.equal((await vertiso.TopBox({ wait: true })).text, texts.isosceles);
   await vertiso.Ticks(1);  // the box is open; the count goes on
   assert.equal(await vertiso.Count(), 60);
   await vertiso.Ticks(1);  // time out, over the award's box

@@ -74,8 +74,12 @@ class Exercise {
     this.mouse = page.mouse;
   }
 
+  // Closes the page; it must have raised no error and asked for nothing but
+  // its own files.
   async Close() {
     assert.deepEqual(this.errors, [], 'the page raised no error');
+    const home = new URL('.', this.page.url()).href;
+    assert.deepEqual(this.requests.filter((url) => !url.startsWith(home)), [], `only files of ${home}`);
     await this.context.close();
   }
 
@@ -111,12 +115,55 @@ class Exercise {
     await this.Drag(await this.Vertex(number), to);
   }
 
+  // Touches as the touch screen reports them: every finger down at once,
+  // each { id, at: [x, y] in board pixels }. A finger left out of a
+  // touchMove is lifted; touchEnd and touchCancel lift or cancel them all.
+  async Touch(type, fingers) {
+    if (!this.cdp) this.cdp = await this.context.newCDPSession(this.page);
+    const touchPoints = [];
+    for (const { id, at } of fingers) {
+      const [x, y] = await this.OnScreen(at);
+      touchPoints.push({ x, y, id, radiusX: 12, radiusY: 12, force: 1 });
+    }
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+
+  // A one-finger drag on the board.
+  async FingerDrag(from, to, steps = 4) {
+    await this.Touch('touchStart', [{ id: 1, at: from }]);
+    for (let step = 1; step <= steps; step++) {
+      const at = from.map((v, i) => Math.round(v + ((to[i] - v) * step) / steps));
+      await this.Touch('touchMove', [{ id: 1, at }]);
+    }
+    await this.Touch('touchEnd', []);
+  }
+
+  async FingerDragVertex(number, to) {
+    await this.FingerDrag(await this.Vertex(number), to);
+  }
+
+  // Takes hold of a vertex with its letter, brings it to `to` with the arrow
+  // keys (by ten with Shift, then by one) and lets go with Space.
+  async KeyDragVertex(number, to) {
+    const from = await this.Vertex(number);
+    const keyboard = this.page.keyboard;
+    await keyboard.press('abc'[number - 1]);
+    for (const [axis, less, more] of [[0, 'ArrowLeft', 'ArrowRight'], [1, 'ArrowUp', 'ArrowDown']]) {
+      const distance = to[axis] - from[axis];
+      const key = distance < 0 ? less : more;
+      for (let i = 0; i < Math.floor(Math.abs(distance) / 10); i++) await keyboard.press(`Shift+${key}`);
+      for (let i = 0; i < Math.abs(distance) % 10; i++) await keyboard.press(key);
+    }
+    await keyboard.press('Space');
+  }
+
   async Click(at) {
     await this.mouse.click(...(await this.OnScreen(at)));
   }
 
   // The box on top, as the pupil sees it: null when none is open.
-  async TopBox() {
+  async TopBox({ wait = false } = {}) {
+    if (wait) await this.page.waitForSelector('dialog[open]', { timeout: 2000 }).catch(() => {});
     return this.page.evaluate(() => {
       const open = [...document.querySelectorAll('dialog[open]')];
       const top = open[open.length - 1];
@@ -139,7 +186,7 @@ class Exercise {
   // Answers the box on top as a pupil at the keyboard does: Enter presses the
   // button that has the focus, the first one.
   async Enter() {
-    const box = await this.TopBox();
+    const box = await this.TopBox({ wait: true });
     assert.ok(box, 'a box is open');
     await this.page.keyboard.press('Enter');
     return box;
@@ -147,7 +194,7 @@ class Exercise {
 
   // Answers the box on top with the button of that label; returns what it said.
   async Answer(label) {
-    const box = await this.TopBox();
+    const box = await this.TopBox({ wait: true });
     assert.ok(box, 'a box is open');
     await this.page.locator('dialog[open]').last().getByRole('button', { name: label }).click();
     return box;

@@ -90,6 +90,12 @@ function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
     } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
       event.preventDefault();
       dialog.querySelector('.buttons button').click();
+    } else if (event.key === 'Tab') {
+      // The focus goes round the box's buttons, never out of the box.
+      event.preventDefault();
+      const all = [...dialog.querySelectorAll('.buttons button')];
+      const at = all.indexOf(document.activeElement);
+      all[(at + (event.shiftKey ? all.length - 1 : 1)) % all.length].focus();
     }
   });
   dialog.addEventListener('close', () => {

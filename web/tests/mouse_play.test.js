@@ -40,8 +40,7 @@ test('three kinds with the mouse end the exercise with the time taken', async ()
 
 test('the count runs out on the sixty-first tick, and the exercise stays dead', async () => {
   const vertiso = await OpenExercise(browser);
-  await vertiso.Click([5, 250]);  // on no vertex: starts the count
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();  // the click's release may be judged
+  await vertiso.StartCount();
   await vertiso.Ticks(60);
   assert.equal(await vertiso.Count(), 60);
   assert.equal(await vertiso.OpenBoxes(), 0);
@@ -80,8 +79,7 @@ test('a tick under an award counts, and a time-out over an award forfeits it', a
 
 test('"Encore" deals nothing while an exercise runs, and a new exercise afterwards', async () => {
   const vertiso = await OpenExercise(browser);
-  await vertiso.Click([5, 250]);
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();
+  await vertiso.StartCount();
   await vertiso.Ticks(3);
   const before = await vertiso.Vertices();
   await vertiso.page.getByRole('button', { name: 'Encore : un nouveau triangle' }).click();

@@ -34,7 +34,7 @@ for (const deviceScaleFactor of [1, 2]) {
     await vertiso.Drag(await vertiso.Vertex(1), [300, 40], { steps: 12 });
     await vertiso.DragVertex(2, [c[0] + 8, c[1] + 6]);
     await vertiso.DragVertex(3, [a[0], a[1]]);
-    while (await vertiso.OpenBoxes()) await vertiso.Enter();
+    await vertiso.CloseBoxes();
     const moved = await OnlyNavyAndYellow(vertiso);
 
     // The same triangle drawn afresh: the board is started anew at another
@@ -86,8 +86,7 @@ test('the controls have the desktop\'s French names', async () => {
 
 test('a message box: modal, "VERTISO", its line break, one "OK" in the middle, the focus kept in it', async () => {
   const vertiso = await OpenExercise(browser);
-  await vertiso.Click([5, 250]);
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();
+  await vertiso.StartCount();
   await vertiso.Ticks(61);
   const page = vertiso.page;
   const box = page.getByRole('alertdialog', { name: 'VERTISO' });
@@ -119,8 +118,7 @@ test('a message box: modal, "VERTISO", its line break, one "OK" in the middle, t
 test('quitting while the exercise runs: "Non" resumes with a fresh half-second, "Oui" closes', async () => {
   const vertiso = await OpenExercise(browser);
   const page = vertiso.page;
-  await vertiso.Click([5, 250]);
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();
+  await vertiso.StartCount();
   await vertiso.Ticks(2);
   await page.clock.runFor(300);  // within a half-second
   await page.keyboard.press('Alt+Q');
@@ -153,8 +151,7 @@ test('quitting while the exercise runs: "Non" resumes with a fresh half-second, 
 test('closing the tab while the exercise runs asks the browser\'s confirmation', async () => {
   const asked = [];
   const ready = await OpenExercise(browser);
-  await ready.Click([5, 250]);  // the pupil has used the page; the count starts
-  while (await ready.OpenBoxes()) await ready.Enter();
+  await ready.StartCount();
   await ready.Ticks(61);
   await ready.Enter();  // timed out: nothing runs any more
   ready.page.on('dialog', (dialog) => { asked.push(dialog.type()); dialog.dismiss(); });
@@ -165,8 +162,7 @@ test('closing the tab while the exercise runs asks the browser\'s confirmation',
   await ready.context.close();
 
   const running = await OpenExercise(browser);
-  await running.Click([5, 250]);
-  while (await running.OpenBoxes()) await running.Enter();
+  await running.StartCount();
   const confirmation = running.page.waitForEvent('dialog');
   await running.page.close({ runBeforeUnload: true });
   const dialog = await confirmation;
@@ -179,8 +175,7 @@ test('closing the tab while the exercise runs asks the browser\'s confirmation',
 test('the help beside the exercise, which goes on', async () => {
   const vertiso = await OpenExercise(browser);
   const page = vertiso.page;
-  await vertiso.Click([5, 250]);
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();
+  await vertiso.StartCount();
   await page.keyboard.press('Alt+A');
   const help = page.frameLocator('#HelpPage');
   await help.locator('h1').waitFor();

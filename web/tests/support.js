@@ -179,6 +179,18 @@ class Exercise {
     });
   }
 
+  // Closes every box open, as the pupil would, with Enter.
+  async CloseBoxes() {
+    while (await this.OpenBoxes()) await this.page.keyboard.press('Enter');
+  }
+
+  // A click on no vertex: the count starts; whatever the judge says of the
+  // click's release is read and closed.
+  async StartCount() {
+    await this.Click([5, 250]);
+    await this.CloseBoxes();
+  }
+
   async OpenBoxes() {
     return this.page.locator('dialog[open]').count();
   }

@@ -33,10 +33,10 @@ test('a finger holds the vertex within 16 board pixels, and not at 17', async ()
   const [ax, ay] = await vertiso.Vertex(1);
   const away = ax < 180 ? 1 : -1;  // towards the middle of the board
   await vertiso.FingerDrag([ax + 17 * away, ay], [180, 130]);
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();
+  await vertiso.CloseBoxes();
   assert.deepEqual(await vertiso.Vertex(1), [ax, ay], 'out of reach at 17');
   await vertiso.FingerDrag([ax + 16 * away, ay - 16 * away], [180, 130]);
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();
+  await vertiso.CloseBoxes();
   assert.deepEqual(await vertiso.Vertex(1), [180, 130], 'held at 16 on each axis');
   await vertiso.Close();
 });
@@ -64,7 +64,7 @@ test('a second finger changes nothing, and a cancelled touch lets go without jud
   await vertiso.Touch('touchStart', [{ id: 4, at: [300, 200] }]);  // out of every vertex's reach
   await vertiso.Touch('touchMove', [{ id: 4, at: [310, 210] }]);
   await vertiso.Touch('touchEnd', []);
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();
+  await vertiso.CloseBoxes();
   assert.deepEqual(await vertiso.Vertex(1), cancelledAt, 'A was let go');
   await vertiso.Close();
 });
@@ -90,7 +90,7 @@ test('keys: the arrows stop at the drag area, Enter and a second letter let go a
   for (let i = 0; i < 40; i++) await keyboard.press('Shift+ArrowLeft');
   for (let i = 0; i < 30; i++) await keyboard.press('Shift+ArrowUp');
   await keyboard.press('Enter');
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();
+  await vertiso.CloseBoxes();
   assert.deepEqual(await vertiso.Vertex(1), [4, 4]);
 
   await keyboard.press('c');
@@ -99,9 +99,9 @@ test('keys: the arrows stop at the drag area, Enter and a second letter let go a
   await keyboard.press('ArrowLeft');
   await keyboard.press('b');  // lets go of C, judged, then holds B
   assert.ok(await vertiso.OpenBoxes() <= 1);
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();
+  await vertiso.CloseBoxes();
   await keyboard.press('Space');
-  while (await vertiso.OpenBoxes()) await vertiso.Enter();
+  await vertiso.CloseBoxes();
   assert.deepEqual(await vertiso.Vertex(3), [354, 256], 'C stopped at the right and bottom edges');
   assert.equal(await vertiso.Count(), 0, 'the clock did not move');
   await vertiso.Ticks(2);

@@ -22,7 +22,7 @@ class PixelBoard {
     this.ground = OpaquePixel(colour);
     this.context = canvas.getContext('2d', { alpha: false });
     this.letters = new Map();
-    this.Resize(1);
+    this.density = 0;  // no image until the first Resize
   }
 
   // A fresh image for `density` device pixels a board pixel, filled with the
@@ -68,26 +68,43 @@ class PixelBoard {
   }
 
   // From the middle of one board pixel to the middle of another, one board
-  // pixel thick: a square pen stamped at each device pixel along the way.
+  // pixel thick (`pen` device pixels) and reaching half a pen beyond its
+  // ends, as a square pen drawn along it would.
   Line(from, to, pixel) {
-    const d = this.density;
+    const d = this.density, width = this.canvas.width, height = this.canvas.height;
     const x0 = (from[0] + 0.5) * d, y0 = (from[1] + 0.5) * d;
-    const dx = (to[0] - from[0]) * d, dy = (to[1] - from[1]) * d;
-    const steps = Math.max(1, Math.ceil(Math.max(Math.abs(dx), Math.abs(dy))));
-    const half = this.pen / 2;
-    for (let i = 0; i <= steps; i++) {
-      this.Square(Math.round(x0 + (dx * i) / steps - half), Math.round(y0 + (dy * i) / steps - half),
-                  pixel);
+    const x1 = (to[0] + 0.5) * d, y1 = (to[1] + 0.5) * d;
+    if (Math.abs(x1 - x0) >= Math.abs(y1 - y0)) {
+      const [left, right, top, bottom] = this.Sweep(x0, y0, x1, y1, pixel, width, height, (x, y) => y * width + x,
+                                                    width);
+      this.Touch(left, top, right, bottom);
+    } else {
+      const [top, bottom, left, right] = this.Sweep(y0, x0, y1, x1, pixel, height, width, (y, x) => y * width + x, 1);
+      this.Touch(left, top, right, bottom);
     }
   }
 
-  Square(left, top, pixel) {
-    const size = this.pen, width = this.canvas.width;
-    const x0 = Math.max(0, left), x1 = Math.min(width, left + size);
-    const y0 = Math.max(0, top), y1 = Math.min(this.canvas.height, top + size);
-    if (x0 >= x1 || y0 >= y1) return;
-    for (let y = y0; y < y1; y++) this.pixels.fill(pixel, y * width + x0, y * width + x1);
-    this.Touch(x0, y0, x1, y1);
+  // Walks a line along its longer axis (major), one device pixel a step,
+  // and fills `pen` pixels across it (minor) at each step. `index` turns a
+  // (major, minor) place into the image's pixel index; `across` is how far
+  // apart two neighbours across the line lie in the image. Returns the
+  // span covered, [major from, to, minor from, to].
+  Sweep(a0, b0, a1, b1, pixel, majorEnd, minorEnd, index, across) {
+    if (a1 < a0) [a0, b0, a1, b1] = [a1, b1, a0, b0];
+    const pen = this.pen, half = pen / 2;
+    const slope = a1 === a0 ? 0 : (b1 - b0) / (a1 - a0);
+    const first = Math.max(0, Math.round(a0 - half)), last = Math.min(majorEnd, Math.round(a1 + half));
+    let low = Infinity, high = -Infinity;
+    for (let a = first; a < last; a++) {
+      const along = Math.min(Math.max(a + 0.5, a0), a1);  // the pen stays square beyond the ends
+      const b = Math.round(b0 + (along - a0) * slope - half);
+      const from = Math.max(0, b), to = Math.min(minorEnd, b + pen);
+      if (from >= to) continue;
+      if (from < low) low = from;
+      if (to > high) high = to;
+      for (let i = index(a, from), end = i + (to - from) * across; i < end; i += across) this.pixels[i] = pixel;
+    }
+    return [first, last, low, high];
   }
 
   // The letter's top left corner at board pixel (x, y), in Courier New 15.
@@ -109,8 +126,8 @@ class PixelBoard {
   LetterShape(name) {
     if (this.letters.has(name)) return this.letters.get(name);
     const size = 15 * this.density;
-    const scratch = document.createElement('canvas');
-    const context = scratch.getContext('2d', { willReadFrequently: true });
+    this.scratch ??= document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+    const context = this.scratch, scratch = context.canvas;
     const font = `${size}px "Courier New", "Liberation Mono", "Cousine", monospace`;
     context.font = font;
     const metrics = context.measureText(name);
@@ -134,6 +151,7 @@ class PixelBoard {
   }
 
   Touch(left, top, right, bottom) {
+    if (left >= right || top >= bottom) return;
     this.left = Math.min(this.left ?? Infinity, left);
     this.top = Math.min(this.top ?? Infinity, top);
     this.right = Math.max(this.right ?? -Infinity, right);

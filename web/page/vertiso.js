@@ -261,11 +261,18 @@ function SpeedButton2Click() {
   rules._SpeedButton2Click();
 }
 
-// "Aide": the help beside the exercise, which goes on meanwhile.
+// "Aide": the help beside the exercise, which goes on meanwhile. The page is
+// read the first time it is asked for, from help.js (a page opened from disk
+// may not fetch the file itself).
 function ShowHelp(show) {
-  const help = $('Help');
+  if (show && typeof VertisoHelp === 'undefined') {
+    const script = Object.assign(document.createElement('script'), { src: 'help.js' });
+    script.addEventListener('load', () => ShowHelp(true), { once: true });
+    document.head.append(script);
+    return;
+  }
   if (show && !$('HelpPage').srcdoc) $('HelpPage').srcdoc = VertisoHelp;
-  help.hidden = !show;
+  $('Help').hidden = !show;
   FitToWindow();
   if (show) $('CloseHelp').focus();
 }
@@ -350,15 +357,16 @@ function FormCreate() {
 }
 
 function DecodeBase64(text) {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
   const bytes = atob(text);
   const out = new Uint8Array(bytes.length);
   for (let i = 0; i < bytes.length; i++) out[i] = bytes.charCodeAt(i);
   return out;
 }
 
+// The rules are small enough to be compiled at once (vertiso-rules.js is
+// built so): they are ready, and the triangle drawn, before the page's first frame.
 FitToWindow();
-VertisoRules({ page: pageForRules, wasmBinary: DecodeBase64(VertisoRulesWasm) }).then((loaded) => {
-  rules = loaded;
-  FormCreate();
-  document.documentElement.dataset.ready = 'true';
-});
+rules = VertisoRules({ page: pageForRules, wasmBinary: DecodeBase64(VertisoRulesWasm) });
+FormCreate();
+document.documentElement.dataset.ready = 'true';

@@ -285,10 +285,15 @@ $('StartAgain').addEventListener('click', StartAgain);
 $('Help').addEventListener('keydown', (event) => event.key === 'Escape' && ShowHelp(false));
 $('HelpPage').addEventListener('load', SealHelpPage);
 
-// Only links to a place of the help page itself are followed; Escape closes it.
+// Only links to a place of the help page itself are followed; Escape closes
+// it. Its text is set as the desktop's help viewer sets it: in the sans
+// serif font of the window, with a margin.
 function SealHelpPage() {
   const page = $('HelpPage').contentDocument;
   if (!page) return;
+  const look = page.createElement('style');
+  look.textContent = 'body { margin: 14px; font: 15px "Liberation Sans", Arial, "DejaVu Sans", sans-serif; }';
+  page.head.prepend(look);
   page.addEventListener('click', (event) => {
     const link = event.target.closest && event.target.closest('a[href]');
     if (!link) return;

@@ -39,7 +39,10 @@ class TickSchedule {
 
   // Applies, one by one through TimerTick, every half-second that fell due
   // by `now`, for as long as the timer stays on. To be called when the
-  // front-end's timer fires, however late.
+  // front-end's timer fires, however late; and wherever the rules go on to
+  // read the count, in case time went by that the timer has yet to report:
+  // before a release is judged, before the quit question pauses the count,
+  // and once a message box is dismissed.
   void CatchUp(Milliseconds now, ExerciseControls& controls);
 
   // How long the front-end's timer should wait for the next half-second.

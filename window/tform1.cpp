@@ -42,7 +42,7 @@ vertiso::RandomSource MakeRandom(std::optional<std::uint32_t> seed) {
 TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
     : QWidget(parent),
       ui_(std::make_unique<Ui::TForm1>()),
-      timerChrono_(new ChronoTimer(vertiso::kTickMilliseconds, this)),
+      timerChrono_(new ChronoTimer(this)),
       random_(MakeRandom(seed)) {
   setObjectName(QStringLiteral("Form1"));
   timerChrono_->setObjectName(QStringLiteral("TimerChrono"));
@@ -117,6 +117,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
+  timerChrono_->CatchUp(*controls_);  // the time before the question counts
   if (!vertiso::PauseCount(*controls_)) return;
   if (AskYesNo(this, kQuitQuestion)) return;
   CanClose = false;
@@ -217,8 +218,11 @@ void TForm1::TableauBleuMouseUp() {
   board_.Release();
   // Told once the vertex is let go, not at every step of the drag.
   DescribeBoard();
+  // A release may reach the window before a late timer does: the judge must
+  // see the count as it stands, and time that ran out ends the exercise first.
+  timerChrono_->CatchUp(*controls_);
   if (!timerChrono_->IsOn()) return;
   vertiso::JudgeTriplet(board_.Triplet, *controls_);
 }
 
-void TForm1::TimerChronoTimer() { vertiso::TimerTick(*controls_); }
+void TForm1::TimerChronoTimer() { timerChrono_->CatchUp(*controls_); }

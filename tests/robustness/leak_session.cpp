@@ -16,6 +16,7 @@
 
 #include "answer_every_box.h"
 #include "chrono_timer.h"
+#include "driven_clock.h"
 #include "quiet_offscreen.h"
 #include "tform1.h"
 #include "window_pointer.h"
@@ -33,7 +34,7 @@ long ResidentKilobytes() {
 class Session {
  public:
   explicit Session(std::uint32_t seed) : form_(nullptr, seed), pointer_(&form_), random_(seed) {
-    form_.TimerChrono()->blockSignals(true);  // ticks come from the session
+    DriveClock(form_);  // ticks come from the session
     form_.show();
     QCoreApplication::processEvents();
   }
@@ -92,7 +93,7 @@ class Session {
       if (w != &form_ && w->isVisible()) w->close();
     for (int d = 0; d < dragsPerExercise; ++d) {
       Drag(Vertex(1 + random_.Random(3)), RandomPoint());
-      if (d % 10 == 9) form_.TimerChronoTimer();
+      if (d % 10 == 9) TickOnce(form_);
       if (d == dragsPerExercise / 2 && form_.TimerChrono()->IsOn()) form_.close();  // asked, declined
     }
     // Equilateral (isosceles first, then equilateral), then right-angled.

@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "chrono_timer.h"
+#include "driven_clock.h"
 #include "exercise_model.h"
 #include "tform1.h"
 
@@ -453,7 +454,7 @@ enum class Grabber { None, Board, Other, Lost };
 class Play {
  public:
   Play(std::uint64_t seed, bool trace) : seed_(seed), trace_(trace) {
-    answerer_ = std::make_unique<BoxAnswerer>(seed, [this] { if (form_) form_->TimerChronoTimer(); });
+    answerer_ = std::make_unique<BoxAnswerer>(seed, [this] { if (form_) TickOnce(*form_); });
     OpenWindow();
   }
   ~Play() {
@@ -487,7 +488,7 @@ class Play {
         heldWithoutGrab_ = false;
         break;
       case Kind::Tick:
-        form_->TimerChronoTimer();
+        TickOnce(*form_);
         model_->Tick();
         break;
       case Kind::Encore: Encore(e.via); break;
@@ -540,7 +541,7 @@ class Play {
     const auto windowSeed = static_cast<std::uint32_t>(Mix(seed_ + 0x51EDu * ++windows_));
     form_ = std::make_unique<TForm1>(nullptr, windowSeed);
     // The tick handler is called by the test; the real timer's ticks are held back.
-    form_->TimerChrono()->blockSignals(true);
+    DriveClock(*form_);
     form_->show();
     QCoreApplication::processEvents();
     Activate();

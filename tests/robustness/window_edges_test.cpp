@@ -16,6 +16,7 @@
 
 #include "answer_every_box.h"
 #include "chrono_timer.h"
+#include "driven_clock.h"
 #include "tform1.h"
 #include "window_pointer.h"
 
@@ -26,7 +27,7 @@ namespace {
 class Window {
  public:
   Window() : form(std::make_unique<TForm1>(nullptr, 7)), pointer(form.get()) {
-    form->TimerChrono()->blockSignals(true);
+    DriveClock(*form);
     form->show();
     QCoreApplication::processEvents();
     board = form->findChild<QWidget*>(QStringLiteral("TableauBleu"));
@@ -77,7 +78,7 @@ TEST_P(ModalBoxMidDrag, LetsGoOfTheVertex) {
   const QPointF a = w.Vertex(1);
   w.Press(a);
   ASSERT_EQ(w.form->Board().DragIndex, 1) << "A is not within reach of another vertex with this seed";
-  for (int i = 0; i < GetParam().ticksBeforeBox + 1; ++i) w.form->TimerChronoTimer();
+  for (int i = 0; i < GetParam().ticksBeforeBox + 1; ++i) TickOnce(*w.form);
   ASSERT_EQ(answer.answered, 1);
   EXPECT_EQ(w.form->Board().DragIndex, 0) << GetParam().what;
   w.Release(a + QPointF(5, 5));  // lost in the box: reaches no one

@@ -97,6 +97,37 @@ class PlayTest : public QObject {
     QVERIFY(!Running(*form));
   }
 
+  // The computer was busy: time ran out before the release, but the timer
+  // has yet to fire. The exercise ends on the release instead of judging it.
+  void aReleaseAfterTheTimeRanOutIsNotJudged() {
+    auto form = MakeForm();
+    BoxAnswerer boxes;
+    QVERIFY(ArrangeTriangle(*form, boxes, kIsoA, kIsoB, kNeutralC));
+    Ticks(*form, 10);
+    drivenNow += 51 * vertiso::kTickPeriod;
+    DragVertex(*form, 3, kIsoC);
+    QCOMPARE(boxes.seen.back().text, kTimeOut);
+    QVERIFY(!Checked(*form, "CheckIso"));
+    QVERIFY(!Running(*form));
+    QCOMPARE(Count(*form), 60);
+  }
+
+  // The pupil reads the last kind's box for 3 s while the timer is held up:
+  // the seconds reported still count them.
+  void theSecondsReportedCountALateTimersHalfSeconds() {
+    auto form = MakeForm();
+    BoxAnswerer boxes;
+    QVERIFY(ArrangeTriangle(*form, boxes, kRightA, kRightB, kRightC));
+    QVERIFY(ArrangeTriangle(*form, boxes, kIsoA, kIsoB, kIsoC));
+    Ticks(*form, 7);
+    boxes.whileOpen = [&](const SeenBox& box) {
+      if (box.text == kEquilateral) drivenNow += 6 * vertiso::kTickPeriod;
+    };
+    QVERIFY(ArrangeTriangle(*form, boxes, kEquiA, kEquiB, kEquiC));
+    QCOMPARE(boxes.seen.back().text, QStringLiteral("   Exercice réussi en 6 secondes   "));
+    QCOMPARE(Count(*form), 13);
+  }
+
   void theCountRunsOutOnTheSixtyFirstTick() {
     auto form = MakeForm();
     BoxAnswerer boxes;
@@ -177,6 +208,20 @@ class PlayTest : public QObject {
     QCOMPARE(form->isVisible(), !closes);
     QCOMPARE(Running(*form), !closes);
     QCOMPARE(Count(*form), 4);
+  }
+
+  // Half-seconds that went by before the question count, even when the
+  // timer has yet to fire for them.
+  void theTimeBeforeTheQuitQuestionCounts() {
+    auto form = MakeForm();
+    BoxAnswerer boxes([](const SeenBox& box) { return box.name == "VertisoQuestion" ? "&Non" : "OK"; });
+    QTest::mouseClick(BoardOf(*form), Qt::LeftButton, {}, QPoint(5, 250));
+    Ticks(*form, 4);
+    drivenNow += 6 * vertiso::kTickPeriod;
+    Click(*form, "SpeedButton1");
+    QCOMPARE(boxes.seen.back().name, QStringLiteral("VertisoQuestion"));
+    QCOMPARE(Count(*form), 10);
+    QVERIFY(Running(*form));
   }
 
   void closingWithNoExerciseRunningAsksNothing() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chrono_timer.h"
+#include "driven_clock.h"
 #include "paint_box.h"
 #include "tform1.h"
 
@@ -81,7 +82,7 @@ class BoxAnswerer {
 // A window whose timer never fires by itself: the tests tick it.
 inline std::unique_ptr<TForm1> MakeForm(std::uint32_t seed = 1) {
   auto form = std::make_unique<TForm1>(nullptr, seed);
-  form->TimerChrono()->SetPeriod(24 * 3600 * 1000);
+  DriveClock(*form);
   form->show();
   form->activateWindow();  // keyboard shortcuts reach the active window only
   if (!QTest::qWaitForWindowActive(form.get())) qWarning("window not active");
@@ -107,7 +108,7 @@ inline void Drag(TForm1& form, QPoint from, QPoint to, Qt::MouseButton button = 
 inline void DragVertex(TForm1& form, int number, QPoint to) { Drag(form, VertexOf(form, number), to); }
 
 inline void Ticks(TForm1& form, int count) {
-  for (int i = 0; i < count; ++i) form.TimerChronoTimer();
+  for (int i = 0; i < count; ++i) TickOnce(form);
 }
 
 inline const QString kTooClose = QStringLiteral("   Des points sont trop proches !   ");

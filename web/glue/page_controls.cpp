@@ -13,7 +13,7 @@ void PageControls::SetTimerOn(bool on) {
   WakeForNextTick();
 }
 
-void PageControls::TimerFired() {
+void PageControls::CatchUp() {
   schedule_.CatchUp(page::Now(), *this);
   WakeForNextTick();
 }
@@ -41,5 +41,7 @@ void PageControls::MessageClosed(int id) {
   if (found == waiting_.end()) return;  // closed twice, or never opened
   const vertiso::AfterMessage then = std::move(found->second);
   waiting_.erase(found);
+  // The time spent reading counts, even if the timer is late to say so.
+  CatchUp();
   then();
 }

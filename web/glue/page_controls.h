@@ -25,8 +25,10 @@ class PageControls : public vertiso::ExerciseControls {
   void SetResult(vertiso::TriangleKind kind, bool obtained) override;
   void ShowMessage(const std::string& text, vertiso::AfterMessage then) override;
 
-  // The page's timer woke: every half-second due by now is counted.
-  void TimerFired();
+  // Counts every half-second due by now: when the page's timer wakes, and
+  // wherever the rules go on to read the count (before a release is judged,
+  // before the quit question pauses it), in case the timer is late.
+  void CatchUp();
 
   // The pupil closed the box that ShowMessage opened under this id.
   void MessageClosed(int id);

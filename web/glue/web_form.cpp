@@ -94,7 +94,10 @@ EMSCRIPTEN_KEEPALIVE void SpeedButton2Click() {
 
 // "Quitter", or the closing screen asked for: true when the pupil must first
 // confirm, the count being paused meanwhile.
-EMSCRIPTEN_KEEPALIVE int FormCloseQuery() { return vertiso::PauseCount(Form1().controls) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int FormCloseQuery() {
+  Form1().controls.CatchUp();  // the time before the question counts
+  return vertiso::PauseCount(Form1().controls) ? 1 : 0;
+}
 
 // The answer to the quit question: anything but "Oui" resumes the count.
 EMSCRIPTEN_KEEPALIVE void QuitAnswered(int yes) {
@@ -121,6 +124,8 @@ EMSCRIPTEN_KEEPALIVE void TableauBleuPointerUp() {
   Form& form = Form1();
   form.board.Release();
   DescribeBoard();  // told once the vertex is let go, not at every step of the drag
+  // The judge sees the count as it stands, and time that ran out ends the exercise first.
+  form.controls.CatchUp();
   if (!form.controls.TimerOn()) return;
   vertiso::JudgeTriplet(form.board.Triplet, form.controls);
 }
@@ -151,7 +156,7 @@ EMSCRIPTEN_KEEPALIVE void TableauBleuKeyNudge(int dx, int dy) {
   EraseAndRedraw([&] { board.Nudge(dx, dy, page::BoardSize()); });
 }
 
-EMSCRIPTEN_KEEPALIVE void TimerChronoTimer() { Form1().controls.TimerFired(); }
+EMSCRIPTEN_KEEPALIVE void TimerChronoTimer() { Form1().controls.CatchUp(); }
 
 EMSCRIPTEN_KEEPALIVE void MessageClosed(int id) { Form1().controls.MessageClosed(id); }
 

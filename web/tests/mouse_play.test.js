@@ -56,6 +56,18 @@ test('the count runs out on the sixty-first tick, and the exercise stays dead', 
   await vertiso.Close();
 });
 
+test('a timer that wakes late counts every half-second it missed', async () => {
+  const vertiso = await OpenExercise(browser);
+  await vertiso.StartCount();
+  await vertiso.page.clock.fastForward(5200);  // the page's timer fires once, five seconds late
+  assert.equal(await vertiso.Count(), 10);
+  await vertiso.page.clock.fastForward(60000);
+  assert.equal(await vertiso.Count(), 60);
+  assert.equal((await vertiso.Enter()).text, texts.timeOut);
+  assert.equal(await vertiso.OpenBoxes(), 0, 'one time-out');
+  await vertiso.Close();
+});
+
 test('a tick under an award counts, and a time-out over an award forfeits it', async () => {
   const vertiso = await OpenExercise(browser);
   const [a, b, c] = shapes.isosceles;

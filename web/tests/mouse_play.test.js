@@ -38,6 +38,28 @@ test('three kinds with the mouse end the exercise with the time taken', async ()
   await vertiso.Close();
 });
 
+test('the mouse reaches 3 pixels, not 4; the board keeps it until the release, wherever that is', async () => {
+  const vertiso = await OpenExercise(browser);
+  const [ax, ay] = await vertiso.Vertex(1);
+  const inward = ax < 180 ? 1 : -1;
+  await vertiso.Drag([ax + 4 * inward, ay], [200, 150]);
+  await vertiso.CloseBoxes();
+  assert.deepEqual(await vertiso.Vertex(1), [ax, ay], 'out of reach at 4');
+  const [start, inside, outside] = await Promise.all([[ax + 3 * inward, ay - 3], [200, 150], [420, 150]]
+    .map((at) => vertiso.OnScreen(at)));
+  await vertiso.mouse.move(...start);
+  await vertiso.mouse.down();
+  await vertiso.mouse.move(...inside, { steps: 3 });
+  await vertiso.mouse.move(...outside);  // in one step, over the results beside the board
+  await vertiso.mouse.up();
+  await vertiso.CloseBoxes();
+  assert.deepEqual(await vertiso.Vertex(1), [200, 150], 'held at 3, waiting at the edge of the drag area');
+  await vertiso.Drag([300, 30], [320, 40]);  // from no vertex: moves only a vertex still held
+  await vertiso.CloseBoxes();
+  assert.deepEqual(await vertiso.Vertex(1), [200, 150], 'let go by the release beside the board');
+  await vertiso.Close();
+});
+
 test('the count runs out on the sixty-first tick, and the exercise stays dead', async () => {
   const vertiso = await OpenExercise(browser);
   await vertiso.StartCount();

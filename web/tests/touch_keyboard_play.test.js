@@ -24,6 +24,8 @@ async function PlayToSuccess(vertiso, drag) {
 
 test('a whole exercise with a finger', async () => {
   const vertiso = await OpenExercise(browser, { touch: true });
+  assert.equal(await vertiso.page.locator('#TableauBleu').evaluate((board) => getComputedStyle(board).touchAction),
+               'none', 'a drag on the board neither scrolls nor zooms the page');
   await PlayToSuccess(vertiso, (number, to) => vertiso.FingerDragVertex(number, to));
   await vertiso.Close();
 });

@@ -149,27 +149,33 @@ test('quitting while the exercise runs: "Non" resumes with a fresh half-second, 
 });
 
 test('closing the tab while the exercise runs asks the browser\'s confirmation', async () => {
-  const asked = [];
-  const ready = await OpenExercise(browser);
-  await ready.StartCount();
-  await ready.Ticks(61);
-  await ready.Enter();  // timed out: nothing runs any more
-  ready.page.on('dialog', (dialog) => { asked.push(dialog.type()); dialog.dismiss(); });
-  const closed = ready.page.waitForEvent('close');
-  await ready.page.close({ runBeforeUnload: true });
-  await closed;
-  assert.deepEqual(asked, [], 'no confirmation once the exercise is over');
-  await ready.context.close();
+  // A browser of its own: headless Chromium has been seen to crash when a
+  // page that was kept open this way is closed with its context.
+  const own = await LaunchChromium();
+  try {
+    const ready = await OpenExercise(own);
+    await ready.StartCount();  // the pupil has used the page; the count starts
+    await ready.Ticks(61);
+    await ready.Enter();  // timed out: nothing runs any more
+    const asked = [];
+    ready.page.on('dialog', (dialog) => { asked.push(dialog.type()); dialog.dismiss(); });
+    const closed = ready.page.waitForEvent('close');
+    await ready.page.close({ runBeforeUnload: true });
+    await closed;
+    assert.deepEqual(asked, [], 'no confirmation once the exercise is over');
 
-  const running = await OpenExercise(browser);
-  await running.StartCount();
-  const confirmation = running.page.waitForEvent('dialog');
-  await running.page.close({ runBeforeUnload: true });
-  const dialog = await confirmation;
-  assert.equal(dialog.type(), 'beforeunload');
-  await dialog.dismiss();
-  assert.equal(running.page.isClosed(), false, 'the pupil chose to stay');
-  await running.Close();
+    const running = await OpenExercise(own);
+    await running.StartCount();
+    const confirmation = running.page.waitForEvent('dialog');
+    await running.page.close({ runBeforeUnload: true });
+    const dialog = await confirmation;
+    assert.equal(dialog.type(), 'beforeunload');
+    await dialog.dismiss();
+    assert.equal(running.page.isClosed(), false, 'the pupil chose to stay');
+    assert.deepEqual(running.errors, []);
+  } finally {
+    await own.close();
+  }
 });
 
 test('the help beside the exercise, which goes on', async () => {

@@ -24,7 +24,10 @@ class SilentControls : public vertiso::ExerciseControls {
   void SetElapsed(int) override {}
   bool Result(TriangleKind) const override { return false; }
   void SetResult(TriangleKind, bool) override {}
-  void ShowMessage(const std::string&) override { ++messages; }
+  void ShowMessage(const std::string&, vertiso::AfterMessage then) override {
+    ++messages;
+    then();
+  }
 
   long messages = 0;
 };

@@ -28,7 +28,7 @@ void TimerTick(ExerciseControls& controls) {
     return;
   }
   controls.SetTimerOn(false);
-  controls.ShowMessage(messages::kTimeOut);
+  controls.ShowMessage(messages::kTimeOut, NothingMore);
 }
 
 void TickSchedule::CatchUp(Milliseconds now, ExerciseControls& controls) {

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace vertiso {
 
 enum class TriangleKind { Isosceles, Equilateral, RightAngled };
+
+// What the exercise goes on with once the pupil has read a message.
+using AfterMessage = std::function<void()>;
+
+// For a message after which the exercise has nothing left to do.
+inline void NothingMore() {}
 
 // The exercise keeps its state in the window's own controls: the timer's
 // on/off state is the running flag, the progress bar's position the count of
@@ -25,9 +32,14 @@ class ExerciseControls {
   virtual bool Result(TriangleKind kind) const = 0;
   virtual void SetResult(TriangleKind kind, bool obtained) = 0;
 
-  // Modal: returns once the pupil has dismissed the message. Ticks keep
-  // coming while it is open. "\r" inside the text breaks the line.
-  virtual void ShowMessage(const std::string& text) = 0;
+  // Modal: calls `then` once the pupil has dismissed the message, and
+  // nothing else of the exercise happens in between but ticks, which keep
+  // coming while it is open. A front-end whose box blocks until it closes
+  // (the desktop's) calls `then` before returning; one that cannot block
+  // (a web page's) returns at once and calls it when its box closes, so
+  // `then` must not rely on anything but the controls, which live as long
+  // as the front-end. "\r" inside the text breaks the line.
+  virtual void ShowMessage(const std::string& text, AfterMessage then) = 0;
 };
 
 }  // namespace vertiso

@@ -42,22 +42,24 @@ std::optional<double> AngleAtApex(double h, double side) {
   return std::atan(*slope) * (1.0 / std::numbers::pi) * 180.0;
 }
 
-// Shows the kind's message, then ticks it unless the count ran out while the
-// message was open: a late tick must never turn a time-out into a success.
-bool Award(TriangleKind kind, const char* message, ExerciseControls& controls) {
-  controls.ShowMessage(message);
-  if (!controls.TimerOn()) return false;
-  controls.SetResult(kind, true);
-  return true;
-}
-
 void ReportIfComplete(ExerciseControls& controls) {
   if (!controls.Result(TriangleKind::Isosceles) || !controls.Result(TriangleKind::Equilateral) ||
       !controls.Result(TriangleKind::RightAngled))
     return;
   controls.SetTimerOn(false);
   controls.ShowMessage(messages::kSucceededBefore + std::to_string(SecondsTaken(controls)) +
-                       messages::kSucceededAfter);
+                           messages::kSucceededAfter,
+                       NothingMore);
+}
+
+// Shows the kind's message, then ticks it unless the count ran out while the
+// message was open: a late tick must never turn a time-out into a success.
+void Award(TriangleKind kind, const char* message, ExerciseControls& controls) {
+  controls.ShowMessage(message, [kind, &controls] {
+    if (!controls.TimerOn()) return;
+    controls.SetResult(kind, true);
+    ReportIfComplete(controls);
+  });
 }
 
 }  // namespace
@@ -143,20 +145,21 @@ std::optional<bool> IsRightAngled(const SideLengths& sides) {
 void JudgeTriplet(const TTriplet& triplet, ExerciseControls& controls) {
   const SideLengths sides = MeasureSides(triplet);
   if (IsTooClose(sides)) {
-    controls.ShowMessage(messages::kTooClose);
+    controls.ShowMessage(messages::kTooClose, NothingMore);
     return;
   }
   // Three points on one line are no triangle of any kind.
   if (IsFlat(triplet)) return;
 
-  if (!controls.Result(TriangleKind::Isosceles) && IsIsosceles(sides)) {
-    if (!Award(TriangleKind::Isosceles, messages::kIsosceles, controls)) return;
-  } else if (!controls.Result(TriangleKind::Equilateral) && IsEquilateral(sides)) {
-    if (!Award(TriangleKind::Equilateral, messages::kEquilateral, controls)) return;
-  } else if (!controls.Result(TriangleKind::RightAngled)) {
+  // One kind at most, in this order; the exercise goes on once its message is read.
+  if (!controls.Result(TriangleKind::Isosceles) && IsIsosceles(sides))
+    return Award(TriangleKind::Isosceles, messages::kIsosceles, controls);
+  if (!controls.Result(TriangleKind::Equilateral) && IsEquilateral(sides))
+    return Award(TriangleKind::Equilateral, messages::kEquilateral, controls);
+  if (!controls.Result(TriangleKind::RightAngled)) {
     const auto right = IsRightAngled(sides);
     if (!right) return;
-    if (*right && !Award(TriangleKind::RightAngled, messages::kRightAngled, controls)) return;
+    if (*right) return Award(TriangleKind::RightAngled, messages::kRightAngled, controls);
   }
   ReportIfComplete(controls);
 }

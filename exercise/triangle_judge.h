@@ -35,8 +35,10 @@ bool IsNearlyRight(double degrees);
 // IsNearlyRight of the apex angle. Empty when the angle cannot be computed.
 std::optional<bool> IsRightAngled(const SideLengths& sides);
 
-// Judges the triangle on a release: at most one new kind is announced and
-// ticked; the third one ends the exercise with the time taken.
+// Judges the triangle on a release: at most one new kind is announced, and
+// ticked once the pupil has dismissed its message; the third one ends the
+// exercise with the time taken. May return while a message is still open
+// (see ExerciseControls::ShowMessage): the rest follows when it closes.
 void JudgeTriplet(const TTriplet& triplet, ExerciseControls& controls);
 
 }  // namespace vertiso

@@ -87,7 +87,7 @@ class Controls : public vertiso::ExerciseControls {
   }
   bool Result(vertiso::TriangleKind kind) const override { return results[Index(kind)]; }
   void SetResult(vertiso::TriangleKind kind, bool obtained) override { results[Index(kind)] = obtained; }
-  void ShowMessage(const std::string& text) override {
+  void ShowMessage(const std::string& text, vertiso::AfterMessage then) override {
     std::string shown = text;
     for (char& c : shown)
       if (c == '\r') c = '\n';
@@ -95,6 +95,7 @@ class Controls : public vertiso::ExerciseControls {
     board_.Release();  // the box takes the mouse from the board
     const vmodel::BoxPlan plan = plans_.For(boxCount++);
     for (int i = 0; i < plan.ticks; ++i) vertiso::TimerTick(*this);
+    then();
   }
   // The quit question: true when the pupil confirms.
   bool Ask() {

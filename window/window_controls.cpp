@@ -28,12 +28,14 @@ void WindowControls::SetResult(vertiso::TriangleKind kind, bool obtained) {
   BoxOf(kind)->setChecked(obtained);
 }
 
-void WindowControls::ShowMessage(const std::string& text) {
+// The box is modal and blocks until the pupil closes it.
+void WindowControls::ShowMessage(const std::string& text, vertiso::AfterMessage then) {
   ::ShowMessage(parts_.messageOwner, QString::fromStdString(text));
   // The time spent reading counts, even if the timer is late to say so: the
   // rules that go on after a box (a kind ticked only while time remains,
   // the seconds reported on success) read the count as it stands.
   parts_.timer->CatchUp(*this);
+  then();
 }
 
 QCheckBox* WindowControls::BoxOf(vertiso::TriangleKind kind) const {

@@ -28,7 +28,7 @@ class WindowControls : public vertiso::ExerciseControls {
   void SetElapsed(int halfSeconds) override;
   bool Result(vertiso::TriangleKind kind) const override;
   void SetResult(vertiso::TriangleKind kind, bool obtained) override;
-  void ShowMessage(const std::string& text) override;
+  void ShowMessage(const std::string& text, vertiso::AfterMessage then) override;
 
  private:
   QCheckBox* BoxOf(vertiso::TriangleKind kind) const;

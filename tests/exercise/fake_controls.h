@@ -36,7 +36,9 @@ class FakeControls : public ExerciseControls {
     results[Index(kind)] = obtained;
     log.push_back(std::string(obtained ? "set " : "clear ") + Name(kind));
   }
-  void ShowMessage(const std::string& text) override {
+  // Closes at once, as the desktop's blocking box returns: what the test
+  // does while it is open comes first, then the exercise goes on.
+  void ShowMessage(const std::string& text, AfterMessage then) override {
     messages.push_back(text);
     log.push_back("message");
     if (whileMessageOpen) {
@@ -44,6 +46,7 @@ class FakeControls : public ExerciseControls {
       whileMessageOpen = nullptr;
       act();
     }
+    then();
   }
 
   void SetAll(bool iso, bool equi, bool rect) {

@@ -1,0 +1,40 @@
+// Puts the web edition together in one folder that works opened from disk
+// (file://) as well as from a web server: a page opened from disk may not
+// fetch() the files beside it, so the WebAssembly and the help page come as
+// scripts that hold them as strings. The page's style and scripts, the
+// WebAssembly's among them, are written into index.html itself: one file to
+// read before the first frame instead of six. The help, read only when it is
+// asked for, stays beside it in help.js.
+//
+//   node assemble.js PAGE_DIR HELP_FILE WASM_FILE RULES_SCRIPT OUT_DIR
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const [pageDir, helpFile, wasmFile, rulesScript, outDir] = process.argv.slice(2);
+if (!outDir) {
+  console.error('usage: node assemble.js PAGE_DIR HELP_FILE WASM_FILE RULES_SCRIPT OUT_DIR');
+  process.exit(2);
+}
+
+// Writes only what changed, so that a build that changed nothing touches nothing.
+function Put(name, content) {
+  const target = path.join(outDir, name);
+  if (fs.existsSync(target) && fs.readFileSync(target).equals(Buffer.from(content))) return;
+  fs.writeFileSync(target, content);
+}
+
+const generated = {
+  'vertiso-rules-wasm.js': `var VertisoRulesWasm = "${fs.readFileSync(wasmFile).toString('base64')}";\n`,
+  'vertiso-rules.js': fs.readFileSync(rulesScript, 'utf8'),
+};
+const Source = (name) => generated[name] ?? fs.readFileSync(path.join(pageDir, name), 'utf8');
+// Nothing in them may end the element early.
+const Inline = (tag, name) => `<${tag}>\n${Source(name).replace(/<\/(script|style)/gi, '<\\/$1')}</${tag}>`;
+
+fs.mkdirSync(outDir, { recursive: true });
+Put('index.html', Source('index.html')
+  .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => Inline('style', name))
+  .replace(/<script src="([^"]+)"><\/script>/g, (_, name) => Inline('script', name)));
+// One help file for both editions, read as UTF-8.
+Put('help.js', `var VertisoHelp = ${JSON.stringify(fs.readFileSync(helpFile, 'utf8'))};\n`);

@@ -1,0 +1,168 @@
+// The web edition's benchmarks, in the system's headless Chromium, each one
+// side by side with the floor page (floor.js): the page and the floor page
+// are opened and measured in turn, pair by pair, in one browser.
+//
+//   node measure.js BUILT_FOLDER RESULTS_FOLDER PAIRS
+//
+// Writes into RESULTS_FOLDER, one number a line: web-first.{vertiso,floor}
+// (ms from navigation to the first frame after the triangle was drawn),
+// web-move.{vertiso,floor} (µs for one pointer move handled, against one
+// redraw of the floor's triangle); and web-size (the bytes of what the page
+// loads, each file gzipped, then the same for the floor page).
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const zlib = require('node:zlib');
+const { LaunchChromium } = require('../tests/support');
+
+const [built, results, pairsText = '15'] = process.argv.slice(2);
+const pairs = Number(pairsText);
+const kViewport = { width: 1280, height: 720 };
+const kMoves = 200;
+
+// The floor page: the page's own markup and style (written in it, as the
+// page's are), its scripts replaced by floor.js, written in it too.
+function MakeFloorPage() {
+  const folder = path.join(results, 'floor-page');
+  fs.mkdirSync(folder, { recursive: true });
+  const floor = fs.readFileSync(path.join(__dirname, 'floor.js'), 'utf8');
+  const markup = fs.readFileSync(path.join(built, 'index.html'), 'utf8')
+    .replace(/(<script>[\s\S]*?<\/script>\s*)+/, () => `<script>\n${floor}</script>\n`);
+  fs.writeFileSync(path.join(folder, 'index.html'), markup);
+  return pathToFileURL(path.join(folder, 'index.html')).href;
+}
+
+// Notes when the board first receives a drawing, and when the next frame
+// begins: the frame that puts it on screen.
+function WatchFirstDrawing() {
+  const seen = () => {
+    if (window.firstDrawing !== undefined) return;
+    window.firstDrawing = performance.now();
+    requestAnimationFrame(() => { window.firstFrame = performance.now(); });
+  };
+  for (const name of ['putImageData', 'stroke', 'fillText']) {
+    const original = CanvasRenderingContext2D.prototype[name];
+    CanvasRenderingContext2D.prototype[name] = function watched(...args) {
+      if (this.canvas.id === 'TableauBleu') seen();
+      return original.apply(this, args);
+    };
+  }
+}
+
+async function FirstFrame(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.firstFrame !== undefined);
+  const ms = await page.evaluate(() => window.firstFrame);
+  await page.close();
+  return ms;
+}
+
+// Every file the page asks for, the help's too, each gzipped at the
+// highest level, in bytes.
+async function LoadedSize(context, url, { help }) {
+  const page = await context.newPage();
+  const files = new Set();
+  page.on('request', (request) => files.add(request.url()));
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  if (help) {
+    await page.keyboard.press('Alt+A');
+    await page.frameLocator('#HelpPage').locator('h1').waitFor();
+  }
+  await page.close();
+  let bytes = 0;
+  for (const file of files) {
+    const local = new URL(file);
+    local.search = '';
+    bytes += zlib.gzipSync(fs.readFileSync(local), { level: 9 }).length;
+  }
+  return bytes;
+}
+
+// Mean µs of one pointer move handled by the page, the vertex held by a
+// real press of the mouse; every move is accepted and drawn.
+async function MoveCost(page) {
+  return page.evaluate((moves) => {
+    const board = document.getElementById('TableauBleu');
+    const context = board.getContext('2d');
+    const frame = board.getBoundingClientRect();
+    const at = (x, y) => ({ clientX: frame.left + ((x + 0.5) * frame.width) / 359,
+                            clientY: frame.top + ((y + 0.5) * frame.height) / 260 });
+    const start = performance.now();
+    for (let i = 0; i < moves; i++) {
+      const [x, y] = i % 2 ? [60, 60] : [300, 200];
+      board.dispatchEvent(new PointerEvent('pointermove', { pointerId: 1, pointerType: 'mouse', bubbles: true,
+                                                            ...at(x, y) }));
+      context.getImageData(0, 0, 1, 1);  // the drawing is on the canvas, not only asked for
+    }
+    return ((performance.now() - start) * 1000) / moves;
+  }, kMoves);
+}
+
+async function FloorRedrawCost(page) {
+  return page.evaluate((moves) => {
+    const context = document.getElementById('TableauBleu').getContext('2d');
+    const start = performance.now();
+    for (let i = 0; i < moves; i++) {
+      FloorRedraw([i % 2 ? [60, 60] : [300, 200], [76, 141], [207, 137]]);
+      context.getImageData(0, 0, 1, 1);
+    }
+    return ((performance.now() - start) * 1000) / moves;
+  }, kMoves);
+}
+
+async function Main() {
+  const vertisoUrl = `${pathToFileURL(path.join(built, 'index.html')).href}?seed=1`;
+  const floorUrl = MakeFloorPage();
+  const browser = await LaunchChromium();
+  const context = await browser.newContext({ viewport: kViewport });
+  await context.addInitScript(WatchFirstDrawing);
+  const write = (name, lines) => fs.writeFileSync(path.join(results, name), lines.map((v) => `${v}\n`).join(''));
+
+  write('web-size', [await LoadedSize(context, vertisoUrl, { help: true }),
+                     await LoadedSize(context, floorUrl, { help: false })]);
+
+  const first = { vertiso: [], floor: [] };
+  await FirstFrame(context, vertisoUrl);  // files into the page cache
+  await FirstFrame(context, floorUrl);
+  for (let i = 0; i < pairs; i++) {
+    first.vertiso.push(await FirstFrame(context, vertisoUrl));
+    first.floor.push(await FirstFrame(context, floorUrl));
+  }
+  write('web-first.vertiso', first.vertiso);
+  write('web-first.floor', first.floor);
+
+  const vertiso = await context.newPage();
+  await vertiso.goto(vertisoUrl);
+  await vertiso.waitForSelector('html[data-ready]');
+  const a = await vertiso.evaluate(() => document.getElementById('TableauBleu').getAttribute('aria-description'));
+  const [, x, y] = a.match(/A en \((\d+) ; (\d+)\)/);
+  const frame = await vertiso.locator('#TableauBleu').boundingBox();
+  await vertiso.mouse.move(frame.x + ((Number(x) + 0.5) * frame.width) / 359,
+                           frame.y + ((Number(y) + 0.5) * frame.height) / 260);
+  await vertiso.mouse.down();
+  const floor = await context.newPage();
+  await floor.goto(floorUrl);
+  await floor.waitForSelector('html[data-ready]');
+  const move = { vertiso: [], floor: [] };
+  await MoveCost(vertiso);  // warm-up: the code compiled, the letters' shapes made
+  await FloorRedrawCost(floor);
+  for (let i = 0; i < pairs; i++) {
+    move.vertiso.push(await MoveCost(vertiso));
+    move.floor.push(await FloorRedrawCost(floor));
+  }
+  await vertiso.mouse.up();
+  await vertiso.evaluate(() => document.querySelectorAll('dialog[open]').forEach((box) => box.close()));
+  const after = await vertiso.evaluate(() => document.getElementById('TableauBleu').getAttribute('aria-description'));
+  if (!after.includes('A en (60 ; 60)')) throw new Error(`the moves did not move A: ${after}`);
+  write('web-move.vertiso', move.vertiso);
+  write('web-move.floor', move.floor);
+  await browser.close();
+}
+
+Main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "exercise_controls.h"
+#include "geo_point.h"
+
+// What the page offers the rules, as the window's controls and canvas do on
+// the desktop. Each call goes to the page script's object (see vertiso.js).
+namespace page {
+
+// The page's monotonic clock (performance.now()), in milliseconds.
+std::chrono::milliseconds Now();
+
+// The timer: its on/off state, and when it should next call TimerChronoTimer.
+bool TimerOn();
+void SetTimerOn(bool on);
+void WakeTimerIn(std::chrono::milliseconds delay);
+
+int Elapsed();
+void SetElapsed(int halfSeconds);
+bool Result(vertiso::TriangleKind kind);
+void SetResult(vertiso::TriangleKind kind, bool obtained);
+
+// Opens a message box that stays open until the pupil closes it; the page
+// then calls MessageClosed(id).
+void OpenMessage(const std::string& text, int id);
+
+vertiso::BoardSize BoardSize();
+// Draws the triangle on the board's pixels in `colour`...
+void TraceTriplet(const vertiso::TTriplet& triplet, vertiso::TColor colour);
+// ... and puts what was drawn on screen.
+void ShowBoard();
+void DescribeBoard(const std::string& description);
+// Said to a screen reader at once, e.g. which vertex the keyboard holds.
+void Say(const std::string& text);
+
+}  // namespace page

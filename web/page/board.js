@@ -1,0 +1,160 @@
+'use strict';
+// The drawing board, TableauBleu. The triangle is drawn pixel by pixel into
+// the canvas's own image, in whole device pixels: the canvas's lines and
+// letters would blend their edges into the navy, and then a tracing in navy
+// could not wipe out exactly what the same tracing in yellow drew. So the
+// board holds nothing but navy and yellow, at any scale and pixel density.
+//
+// Coordinates given to it are board pixels (359 × 260); one board pixel
+// covers `density` device pixels each way.
+
+// The exercise's colours are 0x00BBGGRR; the image's pixels, read as
+// little-endian 32-bit words, are 0xAABBGGRR.
+function OpaquePixel(colour) {
+  return (0xff000000 | colour) >>> 0;
+}
+
+class PixelBoard {
+  constructor(canvas, width, height, colour) {
+    this.canvas = canvas;
+    this.width = width;
+    this.height = height;
+    this.ground = OpaquePixel(colour);
+    this.context = canvas.getContext('2d', { alpha: false });
+    this.letters = new Map();
+    this.density = 0;  // no image until the first Resize
+  }
+
+  // A fresh image for `density` device pixels a board pixel, filled with the
+  // board's colour: the caller draws the triangle again.
+  Resize(density) {
+    this.density = density;
+    this.pen = Math.max(1, Math.round(density));
+    this.canvas.width = Math.max(1, Math.round(this.width * density));
+    this.canvas.height = Math.max(1, Math.round(this.height * density));
+    this.image = this.context.createImageData(this.canvas.width, this.canvas.height);
+    this.pixels = new Uint32Array(this.image.data.buffer);
+    this.letters.clear();
+    this.Fill();
+  }
+
+  Fill() {
+    this.pixels.fill(this.ground);
+    this.Touch(0, 0, this.canvas.width, this.canvas.height);
+  }
+
+  // Draws triangle ABC as the exercise always has: the sides CA, AB, BC,
+  // each vertex's letter just right of it and reaching down past it, and a
+  // plus mark 5 board pixels across centred on it.
+  TraceTriplet(colour, names, points) {
+    const pixel = OpaquePixel(colour);
+    let pen = points[2];
+    points.forEach((vertex, i) => {
+      this.Line(pen, vertex, pixel);
+      this.Letter(names[i], vertex[0] + 3, vertex[1] - 3, pixel);
+      this.Line([vertex[0] - 2, vertex[1]], [vertex[0] + 2, vertex[1]], pixel);
+      this.Line([vertex[0], vertex[1] - 2], [vertex[0], vertex[1] + 2], pixel);
+      pen = vertex;
+    });
+  }
+
+  // Puts on screen the part of the image drawn since the last time.
+  Show() {
+    if (this.right <= this.left || this.bottom <= this.top) return;
+    this.context.putImageData(this.image, 0, 0, this.left, this.top, this.right - this.left,
+                              this.bottom - this.top);
+    this.left = this.top = Infinity;
+    this.right = this.bottom = -Infinity;
+  }
+
+  // From the middle of one board pixel to the middle of another, one board
+  // pixel thick (`pen` device pixels) and reaching half a pen beyond its
+  // ends, as a square pen drawn along it would.
+  Line(from, to, pixel) {
+    const d = this.density, width = this.canvas.width, height = this.canvas.height;
+    const x0 = (from[0] + 0.5) * d, y0 = (from[1] + 0.5) * d;
+    const x1 = (to[0] + 0.5) * d, y1 = (to[1] + 0.5) * d;
+    if (Math.abs(x1 - x0) >= Math.abs(y1 - y0)) {
+      const [left, right, top, bottom] = this.Sweep(x0, y0, x1, y1, pixel, width, height, (x, y) => y * width + x,
+                                                    width);
+      this.Touch(left, top, right, bottom);
+    } else {
+      const [top, bottom, left, right] = this.Sweep(y0, x0, y1, x1, pixel, height, width, (y, x) => y * width + x, 1);
+      this.Touch(left, top, right, bottom);
+    }
+  }
+
+  // Walks a line along its longer axis (major), one device pixel a step,
+  // and fills `pen` pixels across it (minor) at each step. `index` turns a
+  // (major, minor) place into the image's pixel index; `across` is how far
+  // apart two neighbours across the line lie in the image. Returns the
+  // span covered, [major from, to, minor from, to].
+  Sweep(a0, b0, a1, b1, pixel, majorEnd, minorEnd, index, across) {
+    if (a1 < a0) [a0, b0, a1, b1] = [a1, b1, a0, b0];
+    const pen = this.pen, half = pen / 2;
+    const slope = a1 === a0 ? 0 : (b1 - b0) / (a1 - a0);
+    const first = Math.max(0, Math.round(a0 - half)), last = Math.min(majorEnd, Math.round(a1 + half));
+    let low = Infinity, high = -Infinity;
+    for (let a = first; a < last; a++) {
+      const along = Math.min(Math.max(a + 0.5, a0), a1);  // the pen stays square beyond the ends
+      const b = Math.round(b0 + (along - a0) * slope - half);
+      const from = Math.max(0, b), to = Math.min(minorEnd, b + pen);
+      if (from >= to) continue;
+      if (from < low) low = from;
+      if (to > high) high = to;
+      for (let i = index(a, from), end = i + (to - from) * across; i < end; i += across) this.pixels[i] = pixel;
+    }
+    return [first, last, low, high];
+  }
+
+  // The letter's top left corner at board pixel (x, y), in Courier New 15.
+  Letter(name, x, y, pixel) {
+    const shape = this.LetterShape(name);
+    const left = Math.round(x * this.density), top = Math.round(y * this.density);
+    const width = this.canvas.width, height = this.canvas.height;
+    for (let i = 0; i < shape.length; i += 2) {
+      const px = left + shape[i], py = top + shape[i + 1];
+      if (px < 0 || py < 0 || px >= width || py >= height) continue;
+      this.pixels[py * width + px] = pixel;
+    }
+    this.Touch(Math.max(0, left), Math.max(0, top), Math.min(width, left + shape.width),
+               Math.min(height, top + shape.height));
+  }
+
+  // The device pixels a letter covers, as (x, y) pairs from its top left
+  // corner: the font's own drawing, each pixel either in or out.
+  LetterShape(name) {
+    if (this.letters.has(name)) return this.letters.get(name);
+    const size = 15 * this.density;
+    this.scratch ??= document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+    const context = this.scratch, scratch = context.canvas;
+    const font = `${size}px "Courier New", "Liberation Mono", "Cousine", monospace`;
+    context.font = font;
+    const metrics = context.measureText(name);
+    const ascent = Math.round(metrics.fontBoundingBoxAscent ?? size * 0.83);
+    scratch.width = Math.max(1, Math.ceil(metrics.width) + 2);
+    scratch.height = Math.max(1, Math.ceil(size * 1.2) + 2);
+    context.font = font;  // resizing the canvas forgot it
+    context.fillStyle = '#fff';
+    context.fillText(name, 0, ascent);
+    const alpha = context.getImageData(0, 0, scratch.width, scratch.height).data;
+    const shape = [];
+    for (let y = 0; y < scratch.height; y++) {
+      for (let x = 0; x < scratch.width; x++) {
+        if (alpha[(y * scratch.width + x) * 4 + 3] >= 128) shape.push(x, y);
+      }
+    }
+    shape.width = scratch.width;
+    shape.height = scratch.height;
+    this.letters.set(name, shape);
+    return shape;
+  }
+
+  Touch(left, top, right, bottom) {
+    if (left >= right || top >= bottom) return;
+    this.left = Math.min(this.left ?? Infinity, left);
+    this.top = Math.min(this.top ?? Infinity, top);
+    this.right = Math.max(this.right ?? -Infinity, right);
+    this.bottom = Math.max(this.bottom ?? -Infinity, bottom);
+  }
+}

@@ -1,0 +1,75 @@
+'use strict';
+// The page's message boxes, modal as the desktop's are. A page cannot wait
+// for a box to close: it opens it and is told by `answered` once it closed.
+
+// A modal box centred on the page: a caption, the text with its line break,
+// its buttons; the first button has the focus, so Enter chooses it. Escape
+// chooses `escape`. Calls `answered` with the value of the button chosen once
+// the box has closed. Boxes may stack: the newest is on top and alone usable.
+function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
+  const dialog = $('MessageBox').content.firstElementChild.cloneNode(true);
+  const captionId = `box-caption-${OpenBox.count}`;
+  const textId = `box-text-${OpenBox.count++}`;
+  dialog.querySelector('.caption').textContent = caption;
+  dialog.querySelector('.caption').id = captionId;
+  const shown = dialog.querySelector('.text');
+  shown.textContent = text.replace(/\r/g, '\n');
+  shown.id = textId;
+  dialog.querySelector('.icon').hidden = !icon;
+  dialog.setAttribute('aria-labelledby', captionId);
+  dialog.setAttribute('aria-describedby', textId);
+  // Closed at once when chosen, and the answer given then: the browser
+  // would only say later that the box closed.
+  let open = true;
+  const Choose = (value) => {
+    if (!open) return;
+    open = false;
+    dialog.close();
+    dialog.remove();
+    answered(value);
+  };
+  for (const { label, key, value } of buttons) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    if (key) {
+      const at = label.indexOf(key);
+      button.append(label.slice(0, at), Object.assign(document.createElement('u'), { textContent: key }),
+                    label.slice(at + 1));
+      button.setAttribute('aria-keyshortcuts', `Alt+${key}`);
+    } else {
+      button.textContent = label;
+    }
+    button.addEventListener('click', () => Choose(value));
+    dialog.querySelector('.buttons').append(button);
+  }
+  dialog.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    Choose(escape);
+  });
+  dialog.addEventListener('close', () => Choose(escape));
+  dialog.addEventListener('keydown', (event) => {
+    const chosen = buttons.find((b) => b.key && event.altKey && event.key.toLowerCase() === b.key.toLowerCase());
+    if (chosen) {
+      event.preventDefault();
+      Choose(chosen.value);
+    } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
+      event.preventDefault();
+      dialog.querySelector('.buttons button').click();
+    } else if (event.key === 'Tab') {
+      // The focus goes round the box's buttons, never out of the box.
+      event.preventDefault();
+      const all = [...dialog.querySelectorAll('.buttons button')];
+      const at = all.indexOf(document.activeElement);
+      all[(at + (event.shiftKey ? all.length - 1 : 1)) % all.length].focus();
+    }
+  });
+  document.body.append(dialog);
+  TakePointerFromBoard();
+  dialog.showModal();
+  dialog.querySelector('.buttons button').focus();
+}
+OpenBox.count = 0;
+
+function BoxOpen() {
+  return document.querySelector('dialog[open]') !== null;
+}

@@ -1,0 +1,69 @@
+'use strict';
+// The page's controls as the exercise's rules reach them (Module.page of
+// vertiso-rules.js), as the window's controls are on the desktop: the timer
+// is the running flag, the progress bar the count, the check boxes the
+// results; and the board, its drawing and its description.
+
+const kLayout = { width: 587, height: 335 };
+const kBoard = { width: 359, height: 260 };
+const kNavy = 0x00800000;  // the board's colour, as the rules write colours
+
+const $ = (id) => document.getElementById(id);
+const form1 = $('Form1');
+const tableauBleu = $('TableauBleu');
+const biGaugeTemps = $('BiGaugeTemps');
+// In the order of the rules' kinds: isosceles, equilateral, right-angled.
+const resultBoxes = [$('CheckIso'), $('CheckEqui'), $('CheckRect')];
+
+let rules = null;  // the compiled rules, once loaded
+const board = new PixelBoard(tableauBleu, kBoard.width, kBoard.height, kNavy);
+
+// --- the timer: on or off; the rules say when it should wake next ----------------
+
+// The rules time the half-seconds on the page's monotonic clock
+// (performance.now()) and ask to be woken when the next one is due; a wake
+// that comes late counts every half-second missed.
+const timerChrono = {
+  on: false,
+  wake: null,
+  IsOn() { return this.on; },
+  SetOn(on) {
+    this.on = on;
+    if (!on) this.WakeIn(null);
+  },
+  WakeIn(milliseconds) {
+    clearTimeout(this.wake);
+    this.wake = milliseconds === null ? null : setTimeout(() => rules._TimerChronoTimer(), milliseconds);
+  },
+};
+
+// --- what the rules reach on the page (Module.page) ------------------------------
+
+const pageForRules = {
+  timerOn: () => timerChrono.IsOn(),
+  setTimerOn: (on) => timerChrono.SetOn(on),
+  wakeTimerIn: (milliseconds) => timerChrono.WakeIn(milliseconds),
+  elapsed: () => biGaugeTemps.value,
+  setElapsed: (halfSeconds) => { biGaugeTemps.value = halfSeconds; },
+  result: (kind) => resultBoxes[kind].checked,
+  setResult: (kind, obtained) => { resultBoxes[kind].checked = obtained; },
+  openMessage: (text, id) => {
+    OpenBox({ caption: 'VERTISO', text, buttons: [{ label: 'OK', value: 'ok' }], escape: 'ok' },
+            () => rules._MessageClosed(id));
+  },
+  boardWidth: () => kBoard.width,
+  boardHeight: () => kBoard.height,
+  traceTriplet: (colour, names, ax, ay, bx, by, cx, cy) => {
+    board.TraceTriplet(colour, names, [[ax, ay], [bx, by], [cx, cy]]);
+  },
+  showBoard: () => board.Show(),
+  describeBoard: (text) => tableauBleu.setAttribute('aria-description', text),
+  say: (text) => { $('Said').textContent = text; },
+};
+
+// The board painted from nothing: its colour, then the triangle.
+function PaintBoard() {
+  board.Fill();
+  rules._DrawTriplet();
+  board.Show();
+}

@@ -1,0 +1,161 @@
+'use strict';
+// VERTISO's page: the same window as the desktop's, around the same rules,
+// compiled to WebAssembly (vertiso-rules.js), which reach the page through
+// controls.js. This script is the window's own part: its buttons, the quit
+// question and the closing screen, the help, the shortcuts, the scale, and
+// the start.
+
+// --- the buttons ------------------------------------------------------------------
+
+const kQuitQuestion = "   L'exercice n'est pas terminé,   \r   veux-tu vraiment quitter ?";
+
+// "Quitter": while an exercise runs, the count pauses and the pupil is asked.
+function SpeedButton1Click() {
+  if (!rules._FormCloseQuery()) return CloseForm();
+  OpenBox({
+    caption: 'Information',
+    text: kQuitQuestion,
+    icon: true,
+    buttons: [{ label: 'Oui', key: 'O', value: 'yes' }, { label: 'Non', key: 'N', value: 'no' }],
+    escape: 'no',
+  }, (answer) => {
+    rules._QuitAnswered(answer === 'yes' ? 1 : 0);
+    if (answer === 'yes') CloseForm();
+  });
+}
+
+// A page cannot close the tab the pupil opened: it says that VERTISO is
+// closed instead, and offers to start again.
+function CloseForm() {
+  timerChrono.SetOn(false);
+  ShowHelp(false);
+  form1.hidden = true;
+  $('Closed').hidden = false;
+  $('StartAgain').focus();
+}
+
+function StartAgain() {
+  $('Closed').hidden = true;
+  form1.hidden = false;
+  FormCreate();
+  tableauBleu.focus({ preventScroll: true });
+}
+
+function SpeedButton2Click() {
+  rules._SpeedButton2Click();
+}
+
+// "Aide": the help beside the exercise, which goes on meanwhile. The page is
+// read the first time it is asked for, from help.js (a page opened from disk
+// may not fetch the file itself).
+function ShowHelp(show) {
+  if (show && typeof VertisoHelp === 'undefined') {
+    const script = Object.assign(document.createElement('script'), { src: 'help.js' });
+    script.addEventListener('load', () => ShowHelp(true), { once: true });
+    document.head.append(script);
+    return;
+  }
+  if (show && !$('HelpPage').srcdoc) $('HelpPage').srcdoc = VertisoHelp;
+  $('Help').hidden = !show;
+  FitToWindow();
+  if (show) $('CloseHelp').focus();
+}
+
+$('SpeedButton1').addEventListener('click', () => rules && !BoxOpen() && SpeedButton1Click());
+$('SpeedButton2').addEventListener('click', () => rules && !BoxOpen() && SpeedButton2Click());
+$('SpeedButton3').addEventListener('click', () => !BoxOpen() && ShowHelp(true));
+$('CloseHelp').addEventListener('click', () => ShowHelp(false));
+$('StartAgain').addEventListener('click', StartAgain);
+$('Help').addEventListener('keydown', (event) => event.key === 'Escape' && ShowHelp(false));
+$('HelpPage').addEventListener('load', SealHelpPage);
+
+// Only links to a place of the help page itself are followed; Escape closes
+// it. Its text is set as the desktop's help viewer sets it: in the sans
+// serif font of the window, with a margin.
+function SealHelpPage() {
+  const page = $('HelpPage').contentDocument;
+  if (!page) return;
+  const look = page.createElement('style');
+  look.textContent = 'body { margin: 14px; font: 15px "Liberation Sans", Arial, "DejaVu Sans", sans-serif; }';
+  page.head.prepend(look);
+  page.addEventListener('click', (event) => {
+    const link = event.target.closest && event.target.closest('a[href]');
+    if (!link) return;
+    event.preventDefault();
+    const place = link.getAttribute('href');
+    if (!place.startsWith('#')) return;
+    const target = page.getElementsByName(place.slice(1))[0] || page.getElementById(place.slice(1));
+    if (target) target.scrollIntoView();
+  });
+  page.addEventListener('keydown', (event) => event.key === 'Escape' && ShowHelp(false));
+}
+
+// The results are the pupil's reward, not theirs to tick.
+for (const box of resultBoxes) box.addEventListener('click', (event) => event.preventDefault());
+
+// Alt+Q, Alt+E and Alt+A press the buttons wherever the focus is, unless a
+// box is open: the boxes are modal. The letter is the one on the key, on any
+// keyboard layout; where Alt changes it into another character, the key's place.
+const kShortcuts = { q: 'SpeedButton1', e: 'SpeedButton2', a: 'SpeedButton3' };
+const kShortcutPlaces = { KeyQ: 'q', KeyE: 'e', KeyA: 'a' };
+document.addEventListener('keydown', (event) => {
+  if (!event.altKey || event.ctrlKey || event.metaKey) return;
+  const typed = event.key.toLowerCase();
+  const letter = typed in kShortcuts ? typed : /^[a-z]$/.test(typed) ? '' : kShortcutPlaces[event.code];
+  if (!letter) return;
+  event.preventDefault();
+  if (BoxOpen() || form1.hidden) return;
+  $(kShortcuts[letter]).click();
+});
+
+// Closing the tab while an exercise runs asks the browser's own confirmation.
+window.addEventListener('beforeunload', (event) => {
+  if (!timerChrono.IsOn()) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
+
+// --- scale: the whole window fills the browser's, sharp at any density ------------
+
+function FitToWindow() {
+  const help = $('Help');
+  const width = window.innerWidth - (help.hidden ? 0 : help.getBoundingClientRect().width);
+  const height = window.innerHeight;
+  const scale = Math.max(0.1, Math.min(width / kLayout.width, height / kLayout.height));
+  const ratio = window.devicePixelRatio || 1;
+  const onDevice = (css) => Math.round(css * ratio) / ratio;
+  const left = onDevice((width - kLayout.width * scale) / 2);
+  const top = onDevice((height - kLayout.height * scale) / 2);
+  form1.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  document.documentElement.style.setProperty('--scale', scale);
+  if (board.density !== scale * ratio) {
+    board.Resize(scale * ratio);
+    if (rules) PaintBoard();
+  }
+}
+window.addEventListener('resize', FitToWindow);
+
+// --- start ---------------------------------------------------------------------------
+
+// "?seed=N" deals the same triangles at every opening, so that an exercise can be replayed.
+function FormCreate() {
+  const seed = new URLSearchParams(window.location.search).get('seed');
+  const seeded = seed !== null && /^\d+$/.test(seed);
+  rules._FormCreate(seeded ? 1 : 0, seeded ? Number(seed) >>> 0 : 0);
+  PaintBoard();
+}
+
+function DecodeBase64(text) {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  const bytes = atob(text);
+  const out = new Uint8Array(bytes.length);
+  for (let i = 0; i < bytes.length; i++) out[i] = bytes.charCodeAt(i);
+  return out;
+}
+
+// The rules are small enough to be compiled at once (vertiso-rules.js is
+// built so): they are ready, and the triangle drawn, before the page's first frame.
+FitToWindow();
+rules = VertisoRules({ page: pageForRules, wasmBinary: DecodeBase64(VertisoRulesWasm) });
+FormCreate();
+document.documentElement.dataset.ready = 'true';

@@ -1,0 +1,224 @@
+// The page around the exercise: the board's pixels, its size in the browser's
+// window, the boxes, quitting, the help, and where it may be opened from.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { after, before, test } = require('node:test');
+const { Serve } = require('../serve');
+const { Colours, LaunchChromium, OpenExercise, kBuilt, shapes, texts } = require('./support');
+
+const kNavy = '0,0,128';
+const kYellow = '255,255,0';
+
+let browser;
+before(async () => { browser = await LaunchChromium(); });
+after(async () => { await browser.close(); });
+
+// The board's pixels, once they are only navy and yellow, with some yellow.
+async function OnlyNavyAndYellow(vertiso) {
+  const pixels = await vertiso.BoardPixels();
+  const colours = Colours(pixels);
+  assert.deepEqual([...colours.keys()].sort(), [kNavy, kYellow]);
+  return pixels;
+}
+
+for (const deviceScaleFactor of [1, 2]) {
+  test(`the board holds only navy and yellow, and moves leave no trace (density ${deviceScaleFactor})`,
+       async () => {
+    const vertiso = await OpenExercise(browser, { deviceScaleFactor });
+    await OnlyNavyAndYellow(vertiso);
+    // Vertices dragged across the other sides, and letters over lines.
+    const [a, b, c] = await vertiso.Vertices();
+    await vertiso.DragVertex(1, [Math.round((b[0] + c[0]) / 2), Math.round((b[1] + c[1]) / 2) - 1]);
+    await vertiso.Drag(await vertiso.Vertex(1), [300, 40], { steps: 12 });
+    await vertiso.DragVertex(2, [c[0] + 8, c[1] + 6]);
+    await vertiso.DragVertex(3, [a[0], a[1]]);
+    await vertiso.CloseBoxes();
+    const moved = await OnlyNavyAndYellow(vertiso);
+
+    // The same triangle drawn afresh: the board is started anew at another
+    // size, then at this one again.
+    const viewport = vertiso.page.viewportSize();
+    await vertiso.page.setViewportSize({ width: viewport.width - 101, height: viewport.height - 57 });
+    await vertiso.page.setViewportSize(viewport);
+    const fresh = await vertiso.BoardPixels();
+    assert.equal(fresh.width, moved.width);
+    assert.ok(fresh.rgb.equals(moved.rgb), 'the board after the moves is the board drawn afresh');
+    await vertiso.Close();
+  });
+}
+
+test('the window fills the browser window, the board sharp at its density', async () => {
+  for (const [viewport, deviceScaleFactor, scale] of [[{ width: 587, height: 335 }, 1, 1],
+                                                       [{ width: 1174, height: 900 }, 1, 2],
+                                                       [{ width: 1500, height: 502 }, 2, 502 / 335],
+                                                       [{ width: 440, height: 800 }, 3, 440 / 587]]) {
+    const vertiso = await OpenExercise(browser, { viewport, deviceScaleFactor });
+    const form = await vertiso.page.locator('#Form1').boundingBox();
+    assert.ok(Math.abs(form.width - 587 * scale) < 1 && Math.abs(form.height - 335 * scale) < 1,
+              `scaled by ${scale}: ${JSON.stringify(form)}`);
+    assert.ok(Math.abs(form.x + form.width / 2 - viewport.width / 2) < 1, 'centred');
+    const backing = await vertiso.page.locator('#TableauBleu').evaluate((c) => [c.width, c.height]);
+    assert.deepEqual(backing, [Math.round(359 * scale * deviceScaleFactor), Math.round(260 * scale * deviceScaleFactor)]);
+    await vertiso.Close();
+  }
+});
+
+test('the controls have the desktop\'s French names', async () => {
+  const vertiso = await OpenExercise(browser);
+  const page = vertiso.page;
+  assert.equal(await page.locator('html').getAttribute('lang'), 'fr');
+  assert.equal(await page.title(), 'VERTISO');
+  for (const [role, name] of [['button', 'Quitter'], ['button', 'Encore : un nouveau triangle'], ['button', 'Aide'],
+                              ['application', 'Tableau : triangle ABC à déformer'], ['textbox', 'Consigne'],
+                              ['progressbar', 'Temps écoulé'], ['group', 'Résultats'],
+                              ['checkbox', 'Triangle rectangle'], ['checkbox', 'Triangle isocèle'],
+                              ['checkbox', 'Triangle équilatéral']]) {
+    assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}"`);
+  }
+  assert.equal(await page.getByRole('button', { name: 'Quitter' }).getAttribute('title'), 'Appuyer ici pour quitter');
+  // Clicks on the results change nothing.
+  await page.getByRole('checkbox', { name: 'Triangle rectangle' }).click({ force: true });
+  assert.deepEqual(await vertiso.Results(), { rect: false, iso: false, equi: false });
+  await vertiso.Close();
+});
+
+test('a message box: modal, "VERTISO", its line break, one "OK" in the middle, the focus kept in it', async () => {
+  const vertiso = await OpenExercise(browser);
+  await vertiso.StartCount();
+  await vertiso.Ticks(61);
+  const page = vertiso.page;
+  const box = page.getByRole('alertdialog', { name: 'VERTISO' });
+  assert.equal(await box.count(), 1);
+  assert.equal(await box.evaluate((d) => d.matches(':modal')), true);
+  const said = await box.evaluate((d) => document.getElementById(d.getAttribute('aria-describedby')).textContent);
+  assert.equal(said, texts.timeOut);
+  const frame = await box.boundingBox();
+  const viewport = page.viewportSize();
+  assert.ok(Math.abs(frame.x + frame.width / 2 - viewport.width / 2) < 2, 'centred across');
+  assert.ok(Math.abs(frame.y + frame.height / 2 - viewport.height / 2) < 2, 'centred down');
+  const ok = await box.getByRole('button', { name: 'OK' }).boundingBox();
+  assert.ok(Math.abs(ok.x + ok.width / 2 - (frame.x + frame.width / 2)) < 2, 'OK in the middle');
+  const lines = await box.locator('.text').evaluate((p) => {
+    const text = document.createRange();
+    text.selectNodeContents(p);
+    return new Set([...text.getClientRects()].map((line) => Math.round(line.top))).size;
+  });
+  assert.equal(lines, 2, 'two lines');
+  for (let i = 0; i < 3; i++) await page.keyboard.press('Tab');
+  assert.equal(await box.evaluate((d) => d.contains(document.activeElement)), true, 'Tab stays in the box');
+  await page.keyboard.press('Alt+E');
+  assert.equal(await vertiso.OpenBoxes(), 1, 'the buttons wait for the box');
+  await page.keyboard.press('Enter');
+  assert.equal(await vertiso.OpenBoxes(), 0);
+  await vertiso.Close();
+});
+
+test('quitting while the exercise runs: "Non" resumes with a fresh half-second, "Oui" closes', async () => {
+  const vertiso = await OpenExercise(browser);
+  const page = vertiso.page;
+  await vertiso.StartCount();
+  await vertiso.Ticks(2);
+  await page.clock.runFor(300);  // within a half-second
+  await page.keyboard.press('Alt+Q');
+  assert.deepEqual(await vertiso.TopBox({ wait: true }), { caption: 'Information', text: texts.question,
+    buttons: ['Oui', 'Non'], open: 1, modal: true, focusInside: true });
+  await vertiso.Ticks(4);
+  assert.equal(await vertiso.Count(), 2, 'the count pauses while the question is open');
+  await vertiso.Answer('Non');
+  await page.clock.runFor(499);
+  assert.equal(await vertiso.Count(), 2, 'a fresh half-second');
+  await page.clock.runFor(1);
+  assert.equal(await vertiso.Count(), 3);
+
+  await page.getByRole('button', { name: 'Quitter' }).click();
+  await vertiso.Answer('Oui');
+  assert.equal(await page.locator('#Closed').isVisible(), true, 'the closing screen');
+  assert.equal(await page.locator('#Form1').isVisible(), false);
+  await vertiso.Ticks(4);
+  await page.getByRole('button', { name: 'Recommencer' }).click();
+  assert.equal(await page.locator('#Form1').isVisible(), true);
+  assert.equal(await vertiso.Count(), 0, 'a fresh exercise');
+  await vertiso.Ticks(4);
+  assert.equal(await vertiso.Count(), 0, 'ready, not running');
+  await page.getByRole('button', { name: 'Quitter' }).click();
+  assert.equal(await vertiso.OpenBoxes(), 0, 'no question when no exercise runs');
+  assert.equal(await page.locator('#Closed').isVisible(), true);
+  await vertiso.Close();
+});
+
+test('closing the tab while the exercise runs asks the browser\'s confirmation', async () => {
+  // A browser of its own: headless Chromium has been seen to crash when a
+  // page that was kept open this way is closed with its context.
+  const own = await LaunchChromium();
+  try {
+    const ready = await OpenExercise(own);
+    await ready.StartCount();  // the pupil has used the page; the count starts
+    await ready.Ticks(61);
+    await ready.Enter();  // timed out: nothing runs any more
+    const asked = [];
+    ready.page.on('dialog', (dialog) => { asked.push(dialog.type()); dialog.dismiss(); });
+    const closed = ready.page.waitForEvent('close');
+    await ready.page.close({ runBeforeUnload: true });
+    await closed;
+    assert.deepEqual(asked, [], 'no confirmation once the exercise is over');
+
+    const running = await OpenExercise(own);
+    await running.StartCount();
+    const confirmation = running.page.waitForEvent('dialog');
+    await running.page.close({ runBeforeUnload: true });
+    const dialog = await confirmation;
+    assert.equal(dialog.type(), 'beforeunload');
+    await dialog.dismiss();
+    assert.equal(running.page.isClosed(), false, 'the pupil chose to stay');
+    assert.deepEqual(running.errors, []);
+  } finally {
+    await own.close();
+  }
+});
+
+test('the help beside the exercise, which goes on', async () => {
+  const vertiso = await OpenExercise(browser);
+  const page = vertiso.page;
+  await vertiso.StartCount();
+  await page.keyboard.press('Alt+A');
+  const help = page.frameLocator('#HelpPage');
+  await help.locator('h1').waitFor();
+  assert.equal(await help.locator('h1').textContent(), 'Aide de VERTISO');
+  const source = fs.readFileSync(path.join(__dirname, '../../window/help/VERTISO.HLP'), 'utf8');
+  const helpText = await help.locator('body').textContent();
+  for (const heading of source.matchAll(/<h2><a name="\w+"><\/a>([^<]+)<\/h2>/g)) {
+    assert.ok(helpText.includes(heading[1].replace(/&nbsp;/g, '\u00a0')), heading[1]);
+  }
+  const [helpBox, formBox] = [await page.locator('#Help').boundingBox(), await page.locator('#Form1').boundingBox()];
+  assert.ok(formBox.x + formBox.width <= helpBox.x + 1, 'beside the exercise');
+
+  await vertiso.Ticks(3);
+  assert.equal(await vertiso.Count(), 3, 'the count goes on');
+  await vertiso.Arrange(shapes.right);
+  assert.equal((await vertiso.Enter()).text, texts.rightAngled, 'the exercise is played with the help open');
+  await help.getByRole('link', { name: 'Les 30\u00a0secondes' }).click();
+  assert.equal(await page.locator('#Help').isVisible(), true, 'a link within the help stays in it');
+  await help.locator('body').press('Escape');
+  assert.equal(await page.locator('#Help').isVisible(), false, 'Escape closes it');
+  await vertiso.Close();
+});
+
+test('from a web server as from disk, nothing fetched from anywhere else', async () => {
+  const server = await Serve(kBuilt, 0);
+  try {
+    const home = `http://127.0.0.1:${server.address().port}/`;
+    const vertiso = await OpenExercise(browser, { url: home });
+    await vertiso.Arrange(shapes.isosceles);
+    assert.equal((await vertiso.Enter()).text, texts.isosceles);
+    await vertiso.page.keyboard.press('Alt+A');
+    await vertiso.page.frameLocator('#HelpPage').locator('h1').waitFor();
+    assert.deepEqual([...new Set(vertiso.requests.map((url) => new URL(url).pathname))].sort(), ['/', '/help.js'],
+                     'the page, then its help when asked for');
+    assert.ok(vertiso.requests.every((url) => url.startsWith(home)), vertiso.requests.join(' '));
+    await vertiso.Close();
+  } finally {
+    server.close();
+  }
+});

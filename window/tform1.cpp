@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "accessible_roles.h"
+#include "board_description.h"
 #include "chrono_timer.h"
 #include "chronometer.h"
 #include "colours.h"
@@ -25,20 +26,6 @@ namespace {
 constexpr QPoint kFramePosition(23, 54);
 
 const QString kQuitQuestion = QStringLiteral("   L'exercice n'est pas terminé,   \r   veux-tu vraiment quitter ?");
-
-// Where the vertices stand and how long the sides are, for a pupil who
-// follows the board with a screen reader.
-QString BoardDescription(const vertiso::TTriplet& t) {
-  const auto at = [&](int i) {
-    return QStringLiteral("%1 en (%2 ; %3)").arg(QString::fromStdString(t[i].Name)).arg(t[i].X).arg(t[i].Y);
-  };
-  return QStringLiteral("Sommets : %1, %2, %3, en pixels depuis le coin en haut à gauche. "
-                        "Côtés : AB = %4, BC = %5, CA = %6 pixels.")
-      .arg(at(1), at(2), at(3))
-      .arg(vertiso::Distance(t[1], t[2]))
-      .arg(vertiso::Distance(t[2], t[3]))
-      .arg(vertiso::Distance(t[3], t[1]));
-}
 
 // The vertex a letter key names: 1, 2, 3 for A, B, C; 0 for any other key.
 int VertexOfKey(int key) {
@@ -221,15 +208,15 @@ void TForm1::EraseAndRedraw(Change change) {
 }
 
 void TForm1::DescribeBoard() {
-  ui_->TableauBleu->setAccessibleDescription(BoardDescription(board_.Triplet));
+  ui_->TableauBleu->setAccessibleDescription(QString::fromStdString(vertiso::BoardDescription(board_.Triplet)));
 }
 
 // Said while a vertex is held, in place of the board's description, which
 // comes back once it is let go.
 void TForm1::AnnounceHold() {
   if (board_.DragIndex < 1) return;
-  const QString name = QString::fromStdString(board_.Triplet[board_.DragIndex].Name);
-  ui_->TableauBleu->setAccessibleDescription(QStringLiteral("Sommet %1 tenu").arg(name));
+  ui_->TableauBleu->setAccessibleDescription(
+      QString::fromStdString(vertiso::HeldVertexDescription(board_.Triplet[board_.DragIndex])));
 }
 
 void TForm1::DrawTriplet() { TraceTriplet(); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board_description.h"
 #include "chronometer.h"
 #include "page.h"
 #include "page_controls.h"
@@ -27,26 +28,14 @@ Form& Form1() {
   return form;
 }
 
-// Where the vertices stand and how long the sides are, for a pupil who
-// follows the board with a screen reader: the desktop's words.
-std::string BoardDescription(const vertiso::TTriplet& t) {
-  const auto at = [&](int i) {
-    return t[i].Name + " en (" + std::to_string(t[i].X) + " ; " + std::to_string(t[i].Y) + ")";
-  };
-  return "Sommets : " + at(1) + ", " + at(2) + ", " + at(3) +
-         ", en pixels depuis le coin en haut à gauche. Côtés : AB = " +
-         std::to_string(vertiso::Distance(t[1], t[2])) + ", BC = " + std::to_string(vertiso::Distance(t[2], t[3])) +
-         ", CA = " + std::to_string(vertiso::Distance(t[3], t[1])) + " pixels.";
-}
-
-void DescribeBoard() { page::DescribeBoard(BoardDescription(Form1().board.Triplet)); }
+void DescribeBoard() { page::DescribeBoard(vertiso::BoardDescription(Form1().board.Triplet)); }
 
 // Which vertex is held, said at once to a screen reader; the board's
 // description says it too until the vertex is let go.
 void AnnounceHold() {
   const vertiso::TBoard& board = Form1().board;
   if (board.DragIndex < 1) return;
-  const std::string held = "Sommet " + board.Triplet[board.DragIndex].Name + " tenu";
+  const std::string held = vertiso::HeldVertexDescription(board.Triplet[board.DragIndex]);
   page::DescribeBoard(held);
   page::Say(held);
 }

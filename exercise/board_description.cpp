@@ -1,0 +1,19 @@
+#include "board_description.h"
+
+#include "triangle_board.h"
+
+namespace vertiso {
+
+std::string BoardDescription(const TTriplet& t) {
+  const auto at = [&](int i) {
+    return t[i].Name + " en (" + std::to_string(t[i].X) + " ; " + std::to_string(t[i].Y) + ")";
+  };
+  const auto side = [&](int from, int to) { return std::to_string(Distance(t[from], t[to])); };
+  return "Sommets : " + at(1) + ", " + at(2) + ", " + at(3) +
+         ", en pixels depuis le coin en haut à gauche. Côtés : AB = " + side(1, 2) + ", BC = " + side(2, 3) +
+         ", CA = " + side(3, 1) + " pixels.";
+}
+
+std::string HeldVertexDescription(const TGeoPoint& held) { return "Sommet " + held.Name + " tenu"; }
+
+}  // namespace vertiso

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,7 +65,7 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
   timerChrono_->setObjectName(QStringLiteral("TimerChrono"));
   timerChrono_->SetOn(true);  // as a freshly loaded timer is; the first deal stops it
   InstallAccessibleRoles();
-  ui_->setupUi(this);
+  BuildControls();
   move(kFramePosition);
   ApplyDesignedFonts(this);
   ShowResultsUndimmed();
@@ -75,6 +76,20 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
 }
 
 TForm1::~TForm1() = default;
+
+// A QPlainTextEdit lays its empty document out as soon as it is built, in the
+// application's font rather than its own: the platform's font would be loaded
+// for nothing, a few milliseconds of the start-up. While the controls are
+// built, the application's font follows the window's (see event()); the
+// platform's then comes back, unseen by the controls, whose fonts are all the
+// window's or their own.
+void TForm1::BuildControls() {
+  const QFont platformFont = QApplication::font();
+  buildingControls_ = true;
+  ui_->setupUi(this);
+  buildingControls_ = false;
+  QApplication::setFont(platformFont);
+}
 
 void TForm1::ConnectEvents() {
   connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -134,7 +149,10 @@ bool TForm1::event(QEvent* event) {
   // The window's font, as soon as the layout gives it, before the controls
   // that take it are built: the instructions would be laid out twice, the
   // second time in the designed font, and another font loaded for nothing.
-  if (event->type() == QEvent::DynamicPropertyChange) ApplyDesignedFont(this);
+  if (event->type() == QEvent::DynamicPropertyChange) {
+    ApplyDesignedFont(this);
+    if (buildingControls_) QApplication::setFont(font());
+  }
   return QWidget::event(event);
 }
 

@@ -55,6 +55,7 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void BuildControls();
   void NewTriplet();
   template <typename Change>
   void EraseAndRedraw(Change change);
@@ -74,4 +75,5 @@ class TForm1 : public QWidget {
   vertiso::TBoard board_;  // Triplet, TraceColor and DragIndex
   int FixedWidth = 0;
   int FixedHeight = 0;
+  bool buildingControls_ = false;
 };

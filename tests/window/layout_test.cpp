@@ -3,12 +3,16 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QWindow>
 
+#include "bevel_panel.h"
+#include "board_on_screen.h"
 #include "window_fixture.h"
+#include <qdrawutil.h>
 
 namespace {
 
@@ -124,6 +128,47 @@ class LayoutTest : public QObject {
       QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
       QVERIFY(!box->isChecked());
     }
+  }
+
+  // Each panel's bevels as Qt's own shade panels would show them: drawing
+  // those over what the screen shows changes nothing.
+  void theBevels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PanelTop") << "PanelTop";
+    QTest::newRow("PanelTableau") << "PanelTableau";
+  }
+
+  void theBevels() {
+    QFETCH(QString, name);
+    auto* panel = form_->findChild<BevelPanel*>(name);
+    const QImage shown = WidgetOnScreen(*panel);
+    QImage expected = shown.copy();
+    expected.setDevicePixelRatio(PaintedScale(*panel));
+    {
+      QPainter painter(&expected);
+      QRect frame = panel->rect();
+      const int width = panel->bevelWidth();
+      for (const BevelPanel::Bevel bevel : {panel->outerBevel(), panel->innerBevel()}) {
+        if (bevel == BevelPanel::None) continue;
+        qDrawShadePanel(&painter, frame, panel->palette(), bevel == BevelPanel::Lowered, width);
+        frame.adjust(width + panel->borderWidth(), width + panel->borderWidth(),
+                     -width - panel->borderWidth(), -width - panel->borderWidth());
+      }
+    }
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    QCOMPARE(shown, expected);
+    // Drawn at all: raised, the panel's top left pixel is light.
+    QCOMPARE(shown.pixel(0, 0), panel->palette().light().color().rgb());
+  }
+
+  // The controls are built while the application's font is the window's
+  // (Qt lays a text out in it as soon as the control is made); then the
+  // platform's comes back for message boxes and help.
+  void theApplicationKeepsThePlatformsFont() {
+    const QFont before = QApplication::font();
+    QVERIFY(before != form_->font());
+    TForm1 another;
+    QCOMPARE(QApplication::font(), before);
   }
 
   void theWindowKeepsItsSize_data() {

@@ -7,6 +7,17 @@
 //
 // Coordinates given to it are board pixels (359 × 260); one board pixel
 // covers `density` device pixels each way.
+//
+// The image is kept in square tiles, each an image of its own, made when
+// something is first drawn in it: the canvas is filled with the board's
+// colour at once, and only the tiles drawn in since are put on it. One image
+// the size of the canvas, filled and put whole, meant twice the canvas's
+// memory touched for the first time, which took longer than all the rest of
+// the page's start.
+
+const kTileShift = 5;
+const kTile = 1 << kTileShift;  // device pixels each way
+const kTileMask = kTile - 1;
 
 // The exercise's colours are 0x00BBGGRR; the image's pixels, read as
 // little-endian 32-bit words, are 0xAABBGGRR.
@@ -20,6 +31,7 @@ class PixelBoard {
     this.width = width;
     this.height = height;
     this.ground = OpaquePixel(colour);
+    this.groundStyle = `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})`;
     this.context = canvas.getContext('2d', { alpha: false });
     this.letters = new Map();
     this.density = 0;  // no image until the first Resize
@@ -32,15 +44,21 @@ class PixelBoard {
     this.pen = Math.max(1, Math.round(density));
     this.canvas.width = Math.max(1, Math.round(this.width * density));
     this.canvas.height = Math.max(1, Math.round(this.height * density));
-    this.image = this.context.createImageData(this.canvas.width, this.canvas.height);
-    this.pixels = new Uint32Array(this.image.data.buffer);
+    this.columns = Math.ceil(this.canvas.width / kTile);
+    this.rows = Math.ceil(this.canvas.height / kTile);
+    this.tiles = new Array(this.columns * this.rows);
+    this.drawn = new Set();  // the tiles drawn in since the last Show
     this.letters.clear();
     this.Fill();
   }
 
+  // The whole board in its colour, on the canvas at once; the tiles are
+  // made afresh, in that colour, as they are drawn in again.
   Fill() {
-    this.pixels.fill(this.ground);
-    this.Touch(0, 0, this.canvas.width, this.canvas.height);
+    this.context.fillStyle = this.groundStyle;
+    this.context.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    this.tiles.fill(undefined);
+    this.drawn.clear();
   }
 
   // Draws triangle ABC as the exercise always has: the sides CA, AB, BC,
@@ -58,13 +76,26 @@ class PixelBoard {
     });
   }
 
-  // Puts on screen the part of the image drawn since the last time.
+  // Puts on screen the tiles drawn in since the last time.
   Show() {
-    if (this.right <= this.left || this.bottom <= this.top) return;
-    this.context.putImageData(this.image, 0, 0, this.left, this.top, this.right - this.left,
-                              this.bottom - this.top);
-    this.left = this.top = Infinity;
-    this.right = this.bottom = -Infinity;
+    for (const index of this.drawn) {
+      const column = index % this.columns, row = (index - column) / this.columns;
+      this.context.putImageData(this.tiles[index].image, column * kTile, row * kTile);
+    }
+    this.drawn.clear();
+  }
+
+  // Device pixel (x, y), inside the canvas.
+  Set(x, y, pixel) {
+    const index = (y >> kTileShift) * this.columns + (x >> kTileShift);
+    let tile = this.tiles[index];
+    if (tile === undefined) {
+      const image = this.context.createImageData(kTile, kTile);
+      tile = this.tiles[index] = { image, pixels: new Uint32Array(image.data.buffer) };
+      tile.pixels.fill(this.ground);
+    }
+    tile.pixels[((y & kTileMask) << kTileShift) | (x & kTileMask)] = pixel;
+    this.drawn.add(index);
   }
 
   // From the middle of one board pixel to the middle of another, one board
@@ -75,36 +106,25 @@ class PixelBoard {
     const x0 = (from[0] + 0.5) * d, y0 = (from[1] + 0.5) * d;
     const x1 = (to[0] + 0.5) * d, y1 = (to[1] + 0.5) * d;
     if (Math.abs(x1 - x0) >= Math.abs(y1 - y0)) {
-      const [left, right, top, bottom] = this.Sweep(x0, y0, x1, y1, pixel, width, height, (x, y) => y * width + x,
-                                                    width);
-      this.Touch(left, top, right, bottom);
+      this.Sweep(x0, y0, x1, y1, width, height, (x, y) => this.Set(x, y, pixel));
     } else {
-      const [top, bottom, left, right] = this.Sweep(y0, x0, y1, x1, pixel, height, width, (y, x) => y * width + x, 1);
-      this.Touch(left, top, right, bottom);
+      this.Sweep(y0, x0, y1, x1, height, width, (y, x) => this.Set(x, y, pixel));
     }
   }
 
   // Walks a line along its longer axis (major), one device pixel a step,
-  // and fills `pen` pixels across it (minor) at each step. `index` turns a
-  // (major, minor) place into the image's pixel index; `across` is how far
-  // apart two neighbours across the line lie in the image. Returns the
-  // span covered, [major from, to, minor from, to].
-  Sweep(a0, b0, a1, b1, pixel, majorEnd, minorEnd, index, across) {
+  // and sets `pen` pixels across it (minor) at each step, each with
+  // plot(major, minor).
+  Sweep(a0, b0, a1, b1, majorEnd, minorEnd, plot) {
     if (a1 < a0) [a0, b0, a1, b1] = [a1, b1, a0, b0];
     const pen = this.pen, half = pen / 2;
     const slope = a1 === a0 ? 0 : (b1 - b0) / (a1 - a0);
     const first = Math.max(0, Math.round(a0 - half)), last = Math.min(majorEnd, Math.round(a1 + half));
-    let low = Infinity, high = -Infinity;
     for (let a = first; a < last; a++) {
       const along = Math.min(Math.max(a + 0.5, a0), a1);  // the pen stays square beyond the ends
       const b = Math.round(b0 + (along - a0) * slope - half);
-      const from = Math.max(0, b), to = Math.min(minorEnd, b + pen);
-      if (from >= to) continue;
-      if (from < low) low = from;
-      if (to > high) high = to;
-      for (let i = index(a, from), end = i + (to - from) * across; i < end; i += across) this.pixels[i] = pixel;
+      for (let minor = Math.max(0, b), to = Math.min(minorEnd, b + pen); minor < to; minor++) plot(a, minor);
     }
-    return [first, last, low, high];
   }
 
   // The letter's top left corner at board pixel (x, y), in Courier New 15.
@@ -115,10 +135,8 @@ class PixelBoard {
     for (let i = 0; i < shape.length; i += 2) {
       const px = left + shape[i], py = top + shape[i + 1];
       if (px < 0 || py < 0 || px >= width || py >= height) continue;
-      this.pixels[py * width + px] = pixel;
+      this.Set(px, py, pixel);
     }
-    this.Touch(Math.max(0, left), Math.max(0, top), Math.min(width, left + shape.width),
-               Math.min(height, top + shape.height));
   }
 
   // The device pixels a letter covers, as (x, y) pairs from its top left
@@ -148,13 +166,5 @@ class PixelBoard {
     shape.height = scratch.height;
     this.letters.set(name, shape);
     return shape;
-  }
-
-  Touch(left, top, right, bottom) {
-    if (left >= right || top >= bottom) return;
-    this.left = Math.min(this.left ?? Infinity, left);
-    this.top = Math.min(this.top ?? Infinity, top);
-    this.right = Math.max(this.right ?? -Infinity, right);
-    this.bottom = Math.max(this.bottom ?? -Infinity, bottom);
   }
 }

@@ -13,9 +13,10 @@
 // colour at once, and only the tiles drawn in since are put on it. One image
 // the size of the canvas, filled and put whole, meant twice the canvas's
 // memory touched for the first time, which took longer than all the rest of
-// the page's start.
+// the page's start. Each tile is put with a call of its own: a move draws in
+// some thirty tiles of 64 pixels, twice as many of 32.
 
-const kTileShift = 5;
+const kTileShift = 6;
 const kTile = 1 << kTileShift;  // device pixels each way
 const kTileMask = kTile - 1;
 
@@ -47,7 +48,8 @@ class PixelBoard {
     this.columns = Math.ceil(this.canvas.width / kTile);
     this.rows = Math.ceil(this.canvas.height / kTile);
     this.tiles = new Array(this.columns * this.rows);
-    this.drawn = new Set();  // the tiles drawn in since the last Show
+    this.drawn = [];  // the tiles drawn in since the last Show, each once
+    this.isDrawn = new Uint8Array(this.columns * this.rows);
     this.letters.clear();
     this.Fill();
   }
@@ -58,7 +60,8 @@ class PixelBoard {
     this.context.fillStyle = this.groundStyle;
     this.context.fillRect(0, 0, this.canvas.width, this.canvas.height);
     this.tiles.fill(undefined);
-    this.drawn.clear();
+    this.drawn.length = 0;
+    this.isDrawn.fill(0);
   }
 
   // Draws triangle ABC as the exercise always has: the sides CA, AB, BC,
@@ -81,8 +84,9 @@ class PixelBoard {
     for (const index of this.drawn) {
       const column = index % this.columns, row = (index - column) / this.columns;
       this.context.putImageData(this.tiles[index].image, column * kTile, row * kTile);
+      this.isDrawn[index] = 0;
     }
-    this.drawn.clear();
+    this.drawn.length = 0;
   }
 
   // Device pixel (x, y), inside the canvas.
@@ -95,7 +99,10 @@ class PixelBoard {
       tile.pixels.fill(this.ground);
     }
     tile.pixels[((y & kTileMask) << kTileShift) | (x & kTileMask)] = pixel;
-    this.drawn.add(index);
+    if (!this.isDrawn[index]) {
+      this.isDrawn[index] = 1;
+      this.drawn.push(index);
+    }
   }
 
   // From the middle of one board pixel to the middle of another, one board

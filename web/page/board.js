@@ -72,7 +72,7 @@ class PixelBoard {
     let pen = points[2];
     points.forEach((vertex, i) => {
       this.Line(pen, vertex, pixel);
-      this.Letter(names[i], vertex[0] + 3, vertex[1] - 3, pixel);
+      this.Letter(names[i], names, vertex[0] + 3, vertex[1] - 3, pixel);
       this.Line([vertex[0] - 2, vertex[1]], [vertex[0] + 2, vertex[1]], pixel);
       this.Line([vertex[0], vertex[1] - 2], [vertex[0], vertex[1] + 2], pixel);
       pen = vertex;
@@ -134,9 +134,10 @@ class PixelBoard {
     }
   }
 
-  // The letter's top left corner at board pixel (x, y), in Courier New 15.
-  Letter(name, x, y, pixel) {
-    const shape = this.LetterShape(name);
+  // The letter's top left corner at board pixel (x, y), in Courier New 15;
+  // the shapes of the other letters named in NAMES are made along with it.
+  Letter(name, names, x, y, pixel) {
+    const shape = this.LetterShape(name, names);
     const left = Math.round(x * this.density), top = Math.round(y * this.density);
     const width = this.canvas.width, height = this.canvas.height;
     for (let i = 0; i < shape.length; i += 2) {
@@ -147,31 +148,46 @@ class PixelBoard {
   }
 
   // The device pixels a letter covers, as (x, y) pairs from its top left
-  // corner: the font's own drawing, each pixel either in or out.
-  LetterShape(name) {
-    if (this.letters.has(name)) return this.letters.get(name);
+  // corner: the font's own drawing, each pixel either in or out. The
+  // letters not yet known are drawn side by side, an em apart, on one
+  // scratch canvas read back once: each canvas made, sized and read costs
+  // the page's start about as much as the drawing.
+  LetterShape(name, names) {
+    if (!this.letters.has(name)) this.MakeLetterShapes([...new Set([name, ...names])]);
+    return this.letters.get(name);
+  }
+
+  MakeLetterShapes(names) {
+    const missing = names.filter((name) => !this.letters.has(name));
     const size = 15 * this.density;
     this.scratch ??= document.createElement('canvas').getContext('2d', { willReadFrequently: true });
     const context = this.scratch, scratch = context.canvas;
     const font = `${size}px "Courier New", "Liberation Mono", "Cousine", monospace`;
     context.font = font;
-    const metrics = context.measureText(name);
-    const ascent = Math.round(metrics.fontBoundingBoxAscent ?? size * 0.83);
-    scratch.width = Math.max(1, Math.ceil(metrics.width) + 2);
+    const boxes = [];
+    let right = 0;
+    for (const name of missing) {
+      const metrics = context.measureText(name);
+      const width = Math.ceil(metrics.width) + 2;
+      boxes.push({ name, left: right, width, ascent: Math.round(metrics.fontBoundingBoxAscent ?? size * 0.83) });
+      right += width + Math.ceil(size);
+    }
+    scratch.width = Math.max(1, right);
     scratch.height = Math.max(1, Math.ceil(size * 1.2) + 2);
     context.font = font;  // resizing the canvas forgot it
     context.fillStyle = '#fff';
-    context.fillText(name, 0, ascent);
+    for (const box of boxes) context.fillText(box.name, box.left, box.ascent);
     const alpha = context.getImageData(0, 0, scratch.width, scratch.height).data;
-    const shape = [];
-    for (let y = 0; y < scratch.height; y++) {
-      for (let x = 0; x < scratch.width; x++) {
-        if (alpha[(y * scratch.width + x) * 4 + 3] >= 128) shape.push(x, y);
+    for (const box of boxes) {
+      const shape = [];
+      for (let y = 0; y < scratch.height; y++) {
+        for (let x = 0; x < box.width; x++) {
+          if (alpha[(y * scratch.width + box.left + x) * 4 + 3] >= 128) shape.push(x, y);
+        }
       }
+      shape.width = box.width;
+      shape.height = scratch.height;
+      this.letters.set(box.name, shape);
     }
-    shape.width = scratch.width;
-    shape.height = scratch.height;
-    this.letters.set(name, shape);
-    return shape;
   }
 }

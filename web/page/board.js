@@ -69,10 +69,11 @@ class PixelBoard {
   // plus mark 5 board pixels across centred on it.
   TraceTriplet(colour, names, points) {
     const pixel = OpaquePixel(colour);
+    this.MakeLetterShapes(names);
     let pen = points[2];
     points.forEach((vertex, i) => {
       this.Line(pen, vertex, pixel);
-      this.Letter(names[i], names, vertex[0] + 3, vertex[1] - 3, pixel);
+      this.Letter(names[i], vertex[0] + 3, vertex[1] - 3, pixel);
       this.Line([vertex[0] - 2, vertex[1]], [vertex[0] + 2, vertex[1]], pixel);
       this.Line([vertex[0], vertex[1] - 2], [vertex[0], vertex[1] + 2], pixel);
       pen = vertex;
@@ -134,10 +135,9 @@ class PixelBoard {
     }
   }
 
-  // The letter's top left corner at board pixel (x, y), in Courier New 15;
-  // the shapes of the other letters named in NAMES are made along with it.
-  Letter(name, names, x, y, pixel) {
-    const shape = this.LetterShape(name, names);
+  // The letter's top left corner at board pixel (x, y), in Courier New 15.
+  Letter(name, x, y, pixel) {
+    const shape = this.letters.get(name);
     const left = Math.round(x * this.density), top = Math.round(y * this.density);
     const width = this.canvas.width, height = this.canvas.height;
     for (let i = 0; i < shape.length; i += 2) {
@@ -147,18 +147,14 @@ class PixelBoard {
     }
   }
 
-  // The device pixels a letter covers, as (x, y) pairs from its top left
-  // corner: the font's own drawing, each pixel either in or out. The
-  // letters not yet known are drawn side by side, an em apart, on one
+  // For each letter not yet known, the device pixels it covers, as (x, y)
+  // pairs from its top left corner: the font's own drawing, each pixel
+  // either in or out. They are drawn side by side, an em apart, on one
   // scratch canvas read back once: each canvas made, sized and read costs
   // the page's start about as much as the drawing.
-  LetterShape(name, names) {
-    if (!this.letters.has(name)) this.MakeLetterShapes([...new Set([name, ...names])]);
-    return this.letters.get(name);
-  }
-
   MakeLetterShapes(names) {
-    const missing = names.filter((name) => !this.letters.has(name));
+    const missing = [...new Set(names)].filter((name) => !this.letters.has(name));
+    if (missing.length === 0) return;
     const size = 15 * this.density;
     this.scratch ??= document.createElement('canvas').getContext('2d', { willReadFrequently: true });
     const context = this.scratch, scratch = context.canvas;

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+#include "mapped_canvas.h"
+
 namespace {
 // Pointer positions are whole board pixels; the toolkit reports fractions on
 // scaled screens. A position beyond what an int holds (or no number at all)
@@ -56,7 +58,7 @@ bool PaintBox::CanvasFits() const {
 }
 
 void PaintBox::StartCanvas() {
-  canvas_ = QImage(CanvasSize(), QImage::Format_RGB32);
+  canvas_ = MappedCanvas(CanvasSize());
   canvas_.setDevicePixelRatio(Density());
   canvas_.fill(palette().color(QPalette::Window));
   restarted_ = true;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,14 @@ bool HasDisplay() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
 
+// The accessibility bridge connects to the session's bus the first time it
+// is asked for, otherwise halfway through building the window. Where the
+// session has no bus, D-Bus forks to look for one, and after a fork each page
+// the program has written costs a fault when it is written again: asked for
+// now, that is a few pages instead of most of the window's (measured on a
+// virtual machine: about 90 faults fewer, 1 to 2 ms sooner on screen).
+void ConnectAccessibilityNow() { QAccessible::isActive(); }
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -24,6 +33,7 @@ int main(int argc, char* argv[]) {
   KeepScaleFactorAtLeastOne();
   QApplication app(argc, argv);
   IdentifyToDesktop();
+  ConnectAccessibilityNow();
   QApplication::setApplicationVersion(QStringLiteral(VERTISO_VERSION));
   TForm1 Form1;
   GiveWindowIconOnceDrawn(&Form1);

@@ -181,8 +181,6 @@ class PixelBoard {
           if (alpha[(y * scratch.width + box.left + x) * 4 + 3] >= 128) shape.push(x, y);
         }
       }
-      shape.width = box.width;
-      shape.height = scratch.height;
       this.letters.set(box.name, shape);
     }
   }

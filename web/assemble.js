@@ -1,7 +1,7 @@
 // Puts the web edition together in one folder that works opened from disk
 // (file://) as well as from a web server: a page opened from disk may not
-// fetch() the files beside it, so the WebAssembly and the help page come as
-// scripts that hold them as strings. The page's style and scripts, the
+// fetch() the files beside it, so the WebAssembly comes written in the page,
+// in base64, and the help page as a script that holds it as a string. The page's style and scripts, the
 // WebAssembly's among them, are written into index.html itself: one file to
 // read before the first frame instead of six. The help, read only when it is
 // asked for, stays beside it in help.js.
@@ -25,7 +25,7 @@ function Put(name, content) {
 }
 
 const generated = {
-  'vertiso-rules-wasm.js': `var VertisoRulesWasm = "${fs.readFileSync(wasmFile).toString('base64')}";\n`,
+  'vertiso-rules.wasm': `${fs.readFileSync(wasmFile).toString('base64')}\n`,
   'vertiso-rules.js': fs.readFileSync(rulesScript, 'utf8'),
 };
 const Source = (name) => generated[name] ?? fs.readFileSync(path.join(pageDir, name), 'utf8');
@@ -35,6 +35,8 @@ const Inline = (tag, name) => `<${tag}>\n${Source(name).replace(/<\/(script|styl
 fs.mkdirSync(outDir, { recursive: true });
 Put('index.html', Source('index.html')
   .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => Inline('style', name))
+  .replace(/<script type="application\/wasm" id="([^"]+)" src="([^"]+)"><\/script>/g,
+           (_, id, name) => `<script type="application/wasm" id="${id}">\n${Source(name)}</script>`)
   .replace(/<script src="([^"]+)"><\/script>/g, (_, name) => Inline('script', name)));
 // One help file for both editions, read as UTF-8.
 Put('help.js', `var VertisoHelp = ${JSON.stringify(fs.readFileSync(helpFile, 'utf8'))};\n`);

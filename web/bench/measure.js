@@ -22,29 +22,32 @@ const kViewport = { width: 1280, height: 720 };
 const kMoves = 200;
 
 // The floor page: the page's own markup and style (written in it, as the
-// page's are), its scripts replaced by floor.js, written in it too.
+// page's are), without its scripts and its WebAssembly, with floor.js
+// written at the end of its body instead.
 function MakeFloorPage() {
   const folder = path.join(results, 'floor-page');
   fs.mkdirSync(folder, { recursive: true });
   const floor = fs.readFileSync(path.join(__dirname, 'floor.js'), 'utf8');
   const markup = fs.readFileSync(path.join(built, 'index.html'), 'utf8')
-    .replace(/(<script>[\s\S]*?<\/script>\s*)+/, () => `<script>\n${floor}</script>\n`);
+    .replace(/<script\b[^>]*>[\s\S]*?<\/script>\s*/g, '')
+    .replace('</body>', () => `<script>\n${floor}</script>\n</body>`);
   fs.writeFileSync(path.join(folder, 'index.html'), markup);
   return pathToFileURL(path.join(folder, 'index.html')).href;
 }
 
 // Notes when the board first receives a drawing, and when the next frame
-// begins: the frame that puts it on screen.
+// begins: the frame that puts it on screen. Filling the board with its navy
+// is not a drawing.
 function WatchFirstDrawing() {
   const seen = () => {
     if (window.firstDrawing !== undefined) return;
     window.firstDrawing = performance.now();
     requestAnimationFrame(() => { window.firstFrame = performance.now(); });
   };
-  for (const name of ['putImageData', 'stroke', 'fillText']) {
+  for (const name of ['putImageData', 'stroke', 'fillText', 'fillRect']) {
     const original = CanvasRenderingContext2D.prototype[name];
     CanvasRenderingContext2D.prototype[name] = function watched(...args) {
-      if (this.canvas.id === 'TableauBleu') seen();
+      if (this.canvas.id === 'TableauBleu' && (name !== 'fillRect' || this.fillStyle !== '#000080')) seen();
       return original.apply(this, args);
     };
   }

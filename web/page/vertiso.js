@@ -145,17 +145,22 @@ function FormCreate() {
   PaintBoard();
 }
 
-function DecodeBase64(text) {
-  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
-  const bytes = atob(text);
-  const out = new Uint8Array(bytes.length);
-  for (let i = 0; i < bytes.length; i++) out[i] = bytes.charCodeAt(i);
-  return out;
+// The rules start as soon as they are compiled: at once when that was done
+// while the page was read, as it usually is, and the triangle is then drawn
+// before the page's first frame.
+function StartRules(module) {
+  rules = VertisoRules({
+    page: pageForRules,
+    instantiateWasm: (imports, receive) => {
+      const instance = new WebAssembly.Instance(module, imports);
+      receive(instance);
+      return instance.exports;
+    },
+  });
+  FormCreate();
+  document.documentElement.dataset.ready = 'true';
 }
 
-// The rules are small enough to be compiled at once (vertiso-rules.js is
-// built so): they are ready, and the triangle drawn, before the page's first frame.
 FitToWindow();
-rules = VertisoRules({ page: pageForRules, wasmBinary: DecodeBase64(VertisoRulesWasm) });
-FormCreate();
-document.documentElement.dataset.ready = 'true';
+if (rulesModule) StartRules(rulesModule);
+else rulesCompiled.then(StartRules);

@@ -8,13 +8,16 @@
 // Coordinates given to it are board pixels (359 × 260); one board pixel
 // covers `density` device pixels each way.
 //
-// The image is kept in square tiles, each an image of its own, made when
-// something is first drawn in it: the canvas is filled with the board's
-// colour at once, and only the tiles drawn in since are put on it. One image
-// the size of the canvas, filled and put whole, meant twice the canvas's
-// memory touched for the first time, which took longer than all the rest of
-// the page's start. Each tile is put with a call of its own: a move draws in
-// some thirty tiles of 64 pixels, twice as many of 32.
+// The first picture after the board is filled is drawn straight on the
+// canvas, in rectangles of whole device pixels (which the canvas draws
+// without blending), and the tracings that made it are kept. Whatever comes
+// after it is drawn in square tiles, each an image of its own, made when
+// something is first drawn in it, the kept tracings drawn in it first; only
+// the tiles drawn in since the last time are put on the canvas. So the
+// page's start makes no image at all, and a move puts some thirty tiles of
+// 64 pixels (twice as many of 32). One image the size of the canvas, filled
+// and put whole, meant twice the canvas's memory touched for the first
+// time, which took longer than all the rest of the page's start.
 
 const kTileShift = 6;
 const kTile = 1 << kTileShift;  // device pixels each way
@@ -26,13 +29,17 @@ function OpaquePixel(colour) {
   return (0xff000000 | colour) >>> 0;
 }
 
+function CanvasStyle(colour) {
+  return `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})`;
+}
+
 class PixelBoard {
   constructor(canvas, width, height, colour) {
     this.canvas = canvas;
     this.width = width;
     this.height = height;
     this.ground = OpaquePixel(colour);
-    this.groundStyle = `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})`;
+    this.groundStyle = CanvasStyle(colour);
     this.context = canvas.getContext('2d', { alpha: false });
     this.letters = new Map();
     this.density = 0;  // no image until the first Resize
@@ -62,26 +69,55 @@ class PixelBoard {
     this.tiles.fill(undefined);
     this.drawn.length = 0;
     this.isDrawn.fill(0);
+    this.onCanvas = [];  // the tracings drawn straight on the canvas, until the first Show
+    this.shown = false;
   }
 
   // Draws triangle ABC as the exercise always has: the sides CA, AB, BC,
   // each vertex's letter just right of it and reaching down past it, and a
   // plus mark 5 board pixels across centred on it.
   TraceTriplet(colour, names, points) {
-    const pixel = OpaquePixel(colour);
     this.MakeLetterShapes(names);
+    if (!this.shown) {
+      this.TraceOnCanvas(colour, names, points);
+      return;
+    }
+    // The tiles made from now on must hold what was drawn straight on the canvas.
+    for (const kept of this.onCanvas.splice(0)) this.TraceInTiles(...kept);
+    this.TraceInTiles(colour, names, points);
+  }
+
+  TraceOnCanvas(colour, names, points) {
+    this.onCanvas.push([colour, names, points]);
+    this.context.fillStyle = CanvasStyle(colour);
+    this.Trace(names, points, (x, y, width, height) => this.context.fillRect(x, y, width, height));
+  }
+
+  TraceInTiles(colour, names, points) {
+    const pixel = OpaquePixel(colour);
+    this.Trace(names, points, (x, y, width, height) => {
+      for (let row = y; row < y + height; row++) {
+        for (let column = x; column < x + width; column++) this.Set(column, row, pixel);
+      }
+    });
+  }
+
+  // The triangle's device pixels, in rectangles, each given to
+  // paint(x, y, width, height).
+  Trace(names, points, paint) {
     let pen = points[2];
     points.forEach((vertex, i) => {
-      this.Line(pen, vertex, pixel);
-      this.Letter(names[i], vertex[0] + 3, vertex[1] - 3, pixel);
-      this.Line([vertex[0] - 2, vertex[1]], [vertex[0] + 2, vertex[1]], pixel);
-      this.Line([vertex[0], vertex[1] - 2], [vertex[0], vertex[1] + 2], pixel);
+      this.Line(pen, vertex, paint);
+      this.Letter(names[i], vertex[0] + 3, vertex[1] - 3, paint);
+      this.Line([vertex[0] - 2, vertex[1]], [vertex[0] + 2, vertex[1]], paint);
+      this.Line([vertex[0], vertex[1] - 2], [vertex[0], vertex[1] + 2], paint);
       pen = vertex;
     });
   }
 
   // Puts on screen the tiles drawn in since the last time.
   Show() {
+    this.shown = true;
     for (const index of this.drawn) {
       const column = index % this.columns, row = (index - column) / this.columns;
       this.context.putImageData(this.tiles[index].image, column * kTile, row * kTile);
@@ -93,12 +129,7 @@ class PixelBoard {
   // Device pixel (x, y), inside the canvas.
   Set(x, y, pixel) {
     const index = (y >> kTileShift) * this.columns + (x >> kTileShift);
-    let tile = this.tiles[index];
-    if (tile === undefined) {
-      const image = this.context.createImageData(kTile, kTile);
-      tile = this.tiles[index] = { image, pixels: new Uint32Array(image.data.buffer) };
-      tile.pixels.fill(this.ground);
-    }
+    const tile = this.tiles[index] ?? this.MakeTile(index);
     tile.pixels[((y & kTileMask) << kTileShift) | (x & kTileMask)] = pixel;
     if (!this.isDrawn[index]) {
       this.isDrawn[index] = 1;
@@ -106,44 +137,69 @@ class PixelBoard {
     }
   }
 
-  // From the middle of one board pixel to the middle of another, one board
-  // pixel thick (`pen` device pixels) and reaching half a pen beyond its
-  // ends, as a square pen drawn along it would.
-  Line(from, to, pixel) {
-    const d = this.density, width = this.canvas.width, height = this.canvas.height;
-    const x0 = (from[0] + 0.5) * d, y0 = (from[1] + 0.5) * d;
-    const x1 = (to[0] + 0.5) * d, y1 = (to[1] + 0.5) * d;
-    if (Math.abs(x1 - x0) >= Math.abs(y1 - y0)) {
-      this.Sweep(x0, y0, x1, y1, width, height, (x, y) => this.Set(x, y, pixel));
-    } else {
-      this.Sweep(y0, x0, y1, x1, height, width, (y, x) => this.Set(x, y, pixel));
-    }
+  // A tile in the board's colour.
+  MakeTile(index) {
+    const image = this.context.createImageData(kTile, kTile);
+    const tile = this.tiles[index] = { image, pixels: new Uint32Array(image.data.buffer) };
+    tile.pixels.fill(this.ground);
+    return tile;
   }
 
-  // Walks a line along its longer axis (major), one device pixel a step,
-  // and sets `pen` pixels across it (minor) at each step, each with
-  // plot(major, minor).
-  Sweep(a0, b0, a1, b1, majorEnd, minorEnd, plot) {
-    if (a1 < a0) [a0, b0, a1, b1] = [a1, b1, a0, b0];
+  // From the middle of one board pixel to the middle of another, one board
+  // pixel thick (`pen` device pixels) and reaching half a pen beyond its
+  // ends, as a square pen drawn along it would. It walks the line along its
+  // longer axis, one device pixel a step, and covers `pen` pixels across it
+  // at each step; steps that cover the same pixels across make one rectangle.
+  Line(from, to, paint) {
+    const d = this.density;
+    let x0 = (from[0] + 0.5) * d, y0 = (from[1] + 0.5) * d;
+    let x1 = (to[0] + 0.5) * d, y1 = (to[1] + 0.5) * d;
+    const steep = Math.abs(y1 - y0) > Math.abs(x1 - x0);
+    if (steep ? y1 < y0 : x1 < x0) [x0, y0, x1, y1] = [x1, y1, x0, y0];
+    const [a0, b0, a1, b1] = steep ? [y0, x0, y1, x1] : [x0, y0, x1, y1];
+    const majorEnd = steep ? this.canvas.height : this.canvas.width;
+    const minorEnd = steep ? this.canvas.width : this.canvas.height;
     const pen = this.pen, half = pen / 2;
     const slope = a1 === a0 ? 0 : (b1 - b0) / (a1 - a0);
     const first = Math.max(0, Math.round(a0 - half)), last = Math.min(majorEnd, Math.round(a1 + half));
-    for (let a = first; a < last; a++) {
-      const along = Math.min(Math.max(a + 0.5, a0), a1);  // the pen stays square beyond the ends
-      const b = Math.round(b0 + (along - a0) * slope - half);
-      for (let minor = Math.max(0, b), to = Math.min(minorEnd, b + pen); minor < to; minor++) plot(a, minor);
+    let start = first, low = NaN, high = NaN;  // the rectangle so far: steps from start, pixels low to high across
+    for (let a = first; a <= last; a++) {
+      let from = NaN, to = NaN;
+      if (a < last) {
+        const along = a + 0.5 < a0 ? a0 : a + 0.5 > a1 ? a1 : a + 0.5;  // the pen stays square beyond the ends
+        const b = Math.round(b0 + (along - a0) * slope - half);
+        from = b < 0 ? 0 : b;
+        to = b + pen < minorEnd ? b + pen : minorEnd;
+      }
+      if (from === low && to === high) continue;
+      if (high > low) {
+        if (steep) paint(low, start, high - low, a - start);
+        else paint(start, low, a - start, high - low);
+      }
+      start = a;
+      low = from;
+      high = to;
     }
   }
 
-  // The letter's top left corner at board pixel (x, y), in Courier New 15.
-  Letter(name, x, y, pixel) {
+  // The letter's top left corner at board pixel (x, y), in Courier New 15;
+  // its pixels in rows, one rectangle for each run of them.
+  Letter(name, x, y, paint) {
     const shape = this.letters.get(name);
     const left = Math.round(x * this.density), top = Math.round(y * this.density);
     const width = this.canvas.width, height = this.canvas.height;
-    for (let i = 0; i < shape.length; i += 2) {
-      const px = left + shape[i], py = top + shape[i + 1];
-      if (px < 0 || py < 0 || px >= width || py >= height) continue;
-      this.Set(px, py, pixel);
+    let runX = NaN, runY = NaN, runLength = 0;
+    for (let i = 0; i <= shape.length; i += 2) {
+      const px = left + shape[i], py = top + shape[i + 1];  // past the end, NaN: the last run ends
+      if (py === runY && px === runX + runLength) {
+        runLength++;
+        continue;
+      }
+      const from = Math.max(0, runX), to = Math.min(width, runX + runLength);
+      if (runY >= 0 && runY < height && to > from) paint(from, runY, to - from, 1);
+      runX = px;
+      runY = py;
+      runLength = 1;
     }
   }
 

@@ -49,6 +49,28 @@ for (const deviceScaleFactor of [1, 2]) {
   });
 }
 
+// The first picture after a fill is drawn straight on the canvas; what is
+// drawn over it later, without wiping it, must leave it whole.
+test('a triangle drawn over the first picture leaves it whole', async () => {
+  const vertiso = await OpenExercise(browser, { deviceScaleFactor: 2 });
+  const [a, b, c] = await vertiso.Vertices();
+  const beside = [[a[0] + 1, a[1]], [b[0] + 1, b[1] + 1], [c[0], c[1] + 1]];
+  await vertiso.page.evaluate((second) => {
+    board.TraceTriplet(0x00ffff, 'ABC', second);
+    board.Show();
+  }, beside);
+  const over = await OnlyNavyAndYellow(vertiso);
+  await vertiso.page.evaluate(([first, second]) => {
+    board.Fill();
+    board.TraceTriplet(0x00ffff, 'ABC', first);
+    board.TraceTriplet(0x00ffff, 'ABC', second);
+    board.Show();
+  }, [[a, b, c], beside]);
+  const both = await OnlyNavyAndYellow(vertiso);
+  assert.ok(over.rgb.equals(both.rgb), 'both triangles, as when drawn together');
+  await vertiso.Close();
+});
+
 test('the window fills the browser window, the board sharp at its density', async () => {
   for (const [viewport, deviceScaleFactor, scale] of [[{ width: 587, height: 335 }, 1, 1],
                                                        [{ width: 1174, height: 900 }, 1, 2],

@@ -1,10 +1,10 @@
 // Puts the web edition together in one folder that works opened from disk
 // (file://) as well as from a web server: a page opened from disk may not
 // fetch() the files beside it, so the WebAssembly comes written in the page,
-// in base64, and the help page as a script that holds it as a string. The page's style and scripts, the
-// WebAssembly's among them, are written into index.html itself: one file to
-// read before the first frame instead of six. The help, read only when it is
-// asked for, stays beside it in help.js.
+// in base64, and the help page as a script that holds it as a string. The
+// page's style and scripts, the WebAssembly among them, are written into
+// index.html itself: one file to read before the first frame instead of
+// seven. The help, read only when it is asked for, stays beside it in help.js.
 //
 //   node assemble.js PAGE_DIR HELP_FILE WASM_FILE RULES_SCRIPT OUT_DIR
 'use strict';
@@ -28,7 +28,14 @@ const generated = {
   'vertiso-rules.wasm': `${fs.readFileSync(wasmFile).toString('base64')}\n`,
   'vertiso-rules.js': fs.readFileSync(rulesScript, 'utf8'),
 };
-const Source = (name) => generated[name] ?? fs.readFileSync(path.join(pageDir, name), 'utf8');
+// The page's own scripts and style without their comments, which only the
+// browser would read: whole lines of // in the scripts, /* */ in the style.
+function Uncommented(name, text) {
+  if (name.endsWith('.css')) return text.replace(/\/\*[\s\S]*?\*\/\s*/g, '');
+  if (name.endsWith('.js')) return text.replace(/^[ \t]*\/\/.*\n/gm, '');
+  return text;
+}
+const Source = (name) => generated[name] ?? Uncommented(name, fs.readFileSync(path.join(pageDir, name), 'utf8'));
 // Nothing in them may end the element early.
 const Inline = (tag, name) => `<${tag}>\n${Source(name).replace(/<\/(script|style)/gi, '<\\/$1')}</${tag}>`;
 

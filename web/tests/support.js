@@ -15,10 +15,14 @@ const kBoard = { width: 359, height: 260 };
 const kTick = 500;
 
 // The network is closed here: Chromium is kept from looking for updates,
-// sync, components and the like, and never reaches any network at all.
+// sync, components and the like, and never reaches any network at all. Nor
+// does it build, for each new tab, the address bar's drop-down list, which
+// a headless browser never shows and which competes with the page for the
+// processor while it loads.
 const kChromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--disable-default-apps', '--disable-extensions', '--no-default-browser-check'];
+  '--disable-default-apps', '--disable-extensions', '--no-default-browser-check',
+  '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup'];
 
 function LaunchChromium() {
   return chromium.launch({

@@ -71,6 +71,26 @@ test('a triangle drawn over the first picture leaves it whole', async () => {
   await vertiso.Close();
 });
 
+// On a slow computer the rules may still be compiling when the page has been
+// read: the page then starts when they are ready.
+test('rules compiled after the page was read: the exercise starts when they are ready', async () => {
+  const vertiso = await OpenExercise(browser, {
+    before: () => {
+      const compile = WebAssembly.compile;
+      WebAssembly.compile = (bytes) => compile(bytes).then((module) => new Promise((resolve) => {
+        document.addEventListener('DOMContentLoaded', () => resolve(module), { once: true });
+      }));
+    },
+  });
+  await OnlyNavyAndYellow(vertiso);
+  const [a, b] = await vertiso.Vertices();
+  const to = [Math.round((a[0] + b[0]) / 2) + 20, Math.round((a[1] + b[1]) / 2)];
+  await vertiso.DragVertex(1, to);
+  await vertiso.CloseBoxes();
+  assert.deepEqual(await vertiso.Vertex(1), to);
+  await vertiso.Close();
+});
+
 test('the window fills the browser window, the board sharp at its density', async () => {
   for (const [viewport, deviceScaleFactor, scale] of [[{ width: 587, height: 335 }, 1, 1],
                                                        [{ width: 1174, height: 900 }, 1, 2],

@@ -56,10 +56,12 @@ const shapes = {
 
 // The exercise's page in a fresh browser context, its clock in the test's
 // hands (paused: time moves only when the test says so). Every request the
-// page makes is kept in `requests`.
+// page makes is kept in `requests`. `before` runs in the page before its own
+// scripts.
 async function OpenExercise(browser, { seed = 1, touch = false, viewport = { width: 1174, height: 670 },
-                                       deviceScaleFactor = 1, url = kPageUrl } = {}) {
+                                       deviceScaleFactor = 1, url = kPageUrl, before = null } = {}) {
   const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch: touch, locale: 'fr-FR' });
+  if (before) await context.addInitScript(before);
   const requests = [];
   context.on('request', (request) => requests.push(request.url()));
   const page = await context.newPage();

@@ -127,12 +127,14 @@ async function Main() {
   write('web-size', [await LoadedSize(context, vertisoUrl, { help: true }),
                      await LoadedSize(context, floorUrl, { help: false })]);
 
+  // Each page goes first in every other pair: the page opened just after
+  // another one shares the processors with that one's tab being closed.
   const first = { vertiso: [], floor: [] };
   await FirstFrame(context, vertisoUrl);  // files into the page cache
   await FirstFrame(context, floorUrl);
   for (let i = 0; i < pairs; i++) {
-    first.vertiso.push(await FirstFrame(context, vertisoUrl));
-    first.floor.push(await FirstFrame(context, floorUrl));
+    const order = i % 2 ? ['floor', 'vertiso'] : ['vertiso', 'floor'];
+    for (const name of order) first[name].push(await FirstFrame(context, name === 'floor' ? floorUrl : vertisoUrl));
   }
   write('web-first.vertiso', first.vertiso);
   write('web-first.floor', first.floor);

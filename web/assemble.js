@@ -4,7 +4,7 @@
 // in base64, and the help page as a script that holds it as a string. The
 // page's style and scripts, the WebAssembly among them, are written into
 // index.html itself: one file to read before the first frame instead of
-// seven. The help, read only when it is asked for, stays beside it in help.js.
+// ten. The help, read only when it is asked for, stays beside it in help.js.
 //
 //   node assemble.js PAGE_DIR HELP_FILE WASM_FILE RULES_SCRIPT OUT_DIR
 'use strict';

@@ -6,14 +6,14 @@
 // index.html itself: one file to read before the first frame instead of
 // ten. The help, read only when it is asked for, stays beside it in help.js.
 //
-//   node assemble.js PAGE_DIR HELP_FILE WASM_FILE RULES_SCRIPT OUT_DIR
+//   node assemble.js PAGE_DIR HELP_FILE WASM_FILE OUT_DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
-const [pageDir, helpFile, wasmFile, rulesScript, outDir] = process.argv.slice(2);
+const [pageDir, helpFile, wasmFile, outDir] = process.argv.slice(2);
 if (!outDir) {
-  console.error('usage: node assemble.js PAGE_DIR HELP_FILE WASM_FILE RULES_SCRIPT OUT_DIR');
+  console.error('usage: node assemble.js PAGE_DIR HELP_FILE WASM_FILE OUT_DIR');
   process.exit(2);
 }
 
@@ -26,7 +26,6 @@ function Put(name, content) {
 
 const generated = {
   'vertiso-rules.wasm': `${fs.readFileSync(wasmFile).toString('base64')}\n`,
-  'vertiso-rules.js': fs.readFileSync(rulesScript, 'utf8'),
 };
 // The page's own scripts and style without their comments, which only the
 // browser would read: whole lines of // in the scripts, /* */ in the style.

@@ -1,52 +1,60 @@
 #include "page.h"
 
-#include <emscripten.h>
+#include <string_view>
 
-// Module.page is the page script's object, handed to the module when the page creates it.
-EM_JS(double, js_now, (), { return performance.now(); });
-EM_JS(int, js_timer_on, (), { return Module.page.timerOn() ? 1 : 0; });
-EM_JS(void, js_set_timer_on, (int on), { Module.page.setTimerOn(on !== 0); });
-EM_JS(void, js_wake_timer_in, (double milliseconds), { Module.page.wakeTimerIn(milliseconds); });
-EM_JS(int, js_elapsed, (), { return Module.page.elapsed(); });
-EM_JS(void, js_set_elapsed, (int halfSeconds), { Module.page.setElapsed(halfSeconds); });
-EM_JS(int, js_result, (int kind), { return Module.page.result(kind) ? 1 : 0; });
-EM_JS(void, js_set_result, (int kind, int obtained), { Module.page.setResult(kind, obtained !== 0); });
-EM_JS(void, js_open_message, (const char* text, int id), {
-  Module.page.openMessage(UTF8ToString(text), id);
-});
-EM_JS(int, js_board_width, (), { return Module.page.boardWidth(); });
-EM_JS(int, js_board_height, (), { return Module.page.boardHeight(); });
-EM_JS(void, js_trace_triplet,
-      (unsigned colour, const char* names, int ax, int ay, int bx, int by, int cx, int cy), {
-        Module.page.traceTriplet(colour, UTF8ToString(names), ax, ay, bx, by, cx, cy);
-      });
-EM_JS(void, js_show_board, (), { Module.page.showBoard(); });
-EM_JS(void, js_describe_board, (const char* text), { Module.page.describeBoard(UTF8ToString(text)); });
-EM_JS(void, js_say, (const char* text), { Module.page.say(UTF8ToString(text)); });
+// Each of these is a function of the page script's (pageForRules, controls.js),
+// given to the WebAssembly when the page instantiates it. Texts go as their
+// UTF-8 bytes in the module's memory, and their length.
+#define PAGE_FUNCTION(name) __attribute__((import_module("page"), import_name(name)))
 
-namespace page {
-
-std::chrono::milliseconds Now() {
-  return std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(js_now()));
+extern "C" {
+PAGE_FUNCTION("now") double page_now();
+PAGE_FUNCTION("timerOn") int page_timer_on();
+PAGE_FUNCTION("setTimerOn") void page_set_timer_on(int on);
+PAGE_FUNCTION("wakeTimerIn") void page_wake_timer_in(double milliseconds);
+PAGE_FUNCTION("elapsed") int page_elapsed();
+PAGE_FUNCTION("setElapsed") void page_set_elapsed(int halfSeconds);
+PAGE_FUNCTION("result") int page_result(int kind);
+PAGE_FUNCTION("setResult") void page_set_result(int kind, int obtained);
+PAGE_FUNCTION("openMessage") void page_open_message(const char* text, int length, int id);
+PAGE_FUNCTION("boardWidth") int page_board_width();
+PAGE_FUNCTION("boardHeight") int page_board_height();
+PAGE_FUNCTION("traceTriplet")
+void page_trace_triplet(unsigned colour, const char* names, int length, int ax, int ay, int bx, int by, int cx,
+                        int cy);
+PAGE_FUNCTION("showBoard") void page_show_board();
+PAGE_FUNCTION("describeBoard") void page_describe_board(const char* text, int length);
+PAGE_FUNCTION("say") void page_say(const char* text, int length);
 }
 
-bool TimerOn() { return js_timer_on() != 0; }
-void SetTimerOn(bool on) { js_set_timer_on(on); }
-void WakeTimerIn(std::chrono::milliseconds delay) { js_wake_timer_in(static_cast<double>(delay.count())); }
-int Elapsed() { return js_elapsed(); }
-void SetElapsed(int halfSeconds) { js_set_elapsed(halfSeconds); }
-bool Result(vertiso::TriangleKind kind) { return js_result(static_cast<int>(kind)) != 0; }
-void SetResult(vertiso::TriangleKind kind, bool obtained) { js_set_result(static_cast<int>(kind), obtained); }
-void OpenMessage(const std::string& text, int id) { js_open_message(text.c_str(), id); }
-vertiso::BoardSize BoardSize() { return {js_board_width(), js_board_height()}; }
+namespace page {
+namespace {
+
+int Length(std::string_view text) { return static_cast<int>(text.size()); }
+
+}  // namespace
+
+std::chrono::milliseconds Now() {
+  return std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(page_now()));
+}
+
+bool TimerOn() { return page_timer_on() != 0; }
+void SetTimerOn(bool on) { page_set_timer_on(on ? 1 : 0); }
+void WakeTimerIn(std::chrono::milliseconds delay) { page_wake_timer_in(static_cast<double>(delay.count())); }
+int Elapsed() { return page_elapsed(); }
+void SetElapsed(int halfSeconds) { page_set_elapsed(halfSeconds); }
+bool Result(vertiso::TriangleKind kind) { return page_result(static_cast<int>(kind)) != 0; }
+void SetResult(vertiso::TriangleKind kind, bool obtained) { page_set_result(static_cast<int>(kind), obtained ? 1 : 0); }
+void OpenMessage(const std::string& text, int id) { page_open_message(text.data(), Length(text), id); }
+vertiso::BoardSize BoardSize() { return {page_board_width(), page_board_height()}; }
 
 void TraceTriplet(const vertiso::TTriplet& t, vertiso::TColor colour) {
   const std::string names = t[1].Name + t[2].Name + t[3].Name;
-  js_trace_triplet(colour, names.c_str(), t[1].X, t[1].Y, t[2].X, t[2].Y, t[3].X, t[3].Y);
+  page_trace_triplet(colour, names.data(), Length(names), t[1].X, t[1].Y, t[2].X, t[2].Y, t[3].X, t[3].Y);
 }
 
-void ShowBoard() { js_show_board(); }
-void DescribeBoard(const std::string& description) { js_describe_board(description.c_str()); }
-void Say(const std::string& text) { js_say(text.c_str()); }
+void ShowBoard() { page_show_board(); }
+void DescribeBoard(const std::string& description) { page_describe_board(description.data(), Length(description)); }
+void Say(const std::string& text) { page_say(text.data(), Length(text)); }
 
 }  // namespace page

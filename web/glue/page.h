@@ -7,7 +7,8 @@
 #include "geo_point.h"
 
 // What the page offers the rules, as the window's controls and canvas do on
-// the desktop. Each call goes to the page script's object (see vertiso.js).
+// the desktop. Each call goes to the page script's function of that name
+// (pageForRules, controls.js).
 namespace page {
 
 // The page's monotonic clock (performance.now()), in milliseconds.

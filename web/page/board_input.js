@@ -20,26 +20,26 @@ tableauBleu.addEventListener('pointerdown', (event) => {
   boardPointer = event.pointerId;
   tableauBleu.setPointerCapture(event.pointerId);
   const finger = event.pointerType === 'mouse' ? 0 : 1;
-  rules._TableauBleuPointerDown(...BoardPixel(event), finger);
+  rules.TableauBleuPointerDown(...BoardPixel(event), finger);
 });
 
 tableauBleu.addEventListener('pointermove', (event) => {
   if (event.pointerId !== boardPointer) return;
   // The moves the browser gathered since the last frame, each as the pupil made it.
   const moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
-  for (const move of moves.length ? moves : [event]) rules._TableauBleuPointerMove(...BoardPixel(move));
+  for (const move of moves.length ? moves : [event]) rules.TableauBleuPointerMove(...BoardPixel(move));
 });
 
 tableauBleu.addEventListener('pointerup', (event) => {
   if (event.pointerId !== boardPointer) return;
   boardPointer = null;
-  rules._TableauBleuPointerUp();
+  rules.TableauBleuPointerUp();
 });
 
 function CancelBoardPointer(event) {
   if (event.pointerId !== boardPointer) return;
   boardPointer = null;
-  rules._TableauBleuPointerCancel();
+  rules.TableauBleuPointerCancel();
 }
 tableauBleu.addEventListener('pointercancel', CancelBoardPointer);
 tableauBleu.addEventListener('lostpointercapture', CancelBoardPointer);
@@ -58,12 +58,12 @@ tableauBleu.addEventListener('keydown', (event) => {
   if (!rules || event.altKey || event.ctrlKey || event.metaKey) return;
   const letter = event.key.toLowerCase();
   if (letter in kVertexKeys) {
-    if (!event.repeat) rules._TableauBleuKeyHold(kVertexKeys[letter]);
+    if (!event.repeat) rules.TableauBleuKeyHold(kVertexKeys[letter]);
   } else if (event.key === ' ' || event.key === 'Enter') {
-    if (!event.repeat) rules._TableauBleuPointerUp();
+    if (!event.repeat) rules.TableauBleuPointerUp();
   } else if (event.key in kArrows) {
     const [dx, dy] = kArrows[event.key].map((d) => d * (event.shiftKey ? 10 : 1));
-    rules._TableauBleuKeyNudge(dx, dy);
+    rules.TableauBleuKeyNudge(dx, dy);
   } else {
     return;
   }
@@ -77,5 +77,5 @@ function TakePointerFromBoard() {
   const pointer = boardPointer;
   boardPointer = null;
   if (tableauBleu.hasPointerCapture(pointer)) tableauBleu.releasePointerCapture(pointer);
-  rules._TableauBleuPointerCancel();
+  rules.TableauBleuPointerCancel();
 }

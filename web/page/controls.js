@@ -1,6 +1,6 @@
 'use strict';
-// The page's controls as the exercise's rules reach them (Module.page of
-// vertiso-rules.js), as the window's controls are on the desktop: the timer
+// The page's controls as the exercise's rules reach them (the functions the
+// WebAssembly imports), as the window's controls are on the desktop: the timer
 // is the running flag, the progress bar the count, the check boxes the
 // results; and the board, its drawing and its description.
 
@@ -33,37 +33,44 @@ const timerChrono = {
   },
   WakeIn(milliseconds) {
     clearTimeout(this.wake);
-    this.wake = milliseconds === null ? null : setTimeout(() => rules._TimerChronoTimer(), milliseconds);
+    this.wake = milliseconds === null ? null : setTimeout(() => rules.TimerChronoTimer(), milliseconds);
   },
 };
 
-// --- what the rules reach on the page (Module.page) ------------------------------
+// --- what the rules reach on the page ---------------------------------------------
+
+// A text the rules wrote in their memory: its UTF-8 bytes, at and length.
+const rulesTexts = new TextDecoder();
+function RulesText(at, length) {
+  return rulesTexts.decode(new Uint8Array(rules.memory.buffer, at, length));
+}
 
 const pageForRules = {
+  now: () => performance.now(),
   timerOn: () => timerChrono.IsOn(),
-  setTimerOn: (on) => timerChrono.SetOn(on),
+  setTimerOn: (on) => timerChrono.SetOn(on !== 0),
   wakeTimerIn: (milliseconds) => timerChrono.WakeIn(milliseconds),
   elapsed: () => biGaugeTemps.value,
   setElapsed: (halfSeconds) => { biGaugeTemps.value = halfSeconds; },
   result: (kind) => resultBoxes[kind].checked,
-  setResult: (kind, obtained) => { resultBoxes[kind].checked = obtained; },
-  openMessage: (text, id) => {
-    OpenBox({ caption: 'VERTISO', text, buttons: [{ label: 'OK', value: 'ok' }], escape: 'ok' },
-            () => rules._MessageClosed(id));
+  setResult: (kind, obtained) => { resultBoxes[kind].checked = obtained !== 0; },
+  openMessage: (at, length, id) => {
+    OpenBox({ caption: 'VERTISO', text: RulesText(at, length), buttons: [{ label: 'OK', value: 'ok' }], escape: 'ok' },
+            () => rules.MessageClosed(id));
   },
   boardWidth: () => kBoard.width,
   boardHeight: () => kBoard.height,
-  traceTriplet: (colour, names, ax, ay, bx, by, cx, cy) => {
-    board.TraceTriplet(colour, names, [[ax, ay], [bx, by], [cx, cy]]);
+  traceTriplet: (colour, namesAt, namesLength, ax, ay, bx, by, cx, cy) => {
+    board.TraceTriplet(colour, RulesText(namesAt, namesLength), [[ax, ay], [bx, by], [cx, cy]]);
   },
   showBoard: () => board.Show(),
-  describeBoard: (text) => tableauBleu.setAttribute('aria-description', text),
-  say: (text) => { $('Said').textContent = text; },
+  describeBoard: (at, length) => tableauBleu.setAttribute('aria-description', RulesText(at, length)),
+  say: (at, length) => { $('Said').textContent = RulesText(at, length); },
 };
 
 // The board painted from nothing: its colour, then the triangle.
 function PaintBoard() {
   board.Fill();
-  rules._DrawTriplet();
+  rules.DrawTriplet();
   board.Show();
 }

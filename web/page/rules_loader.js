@@ -16,3 +16,25 @@ function DecodeBase64(text) {
 const rulesCompiled = WebAssembly.compile(DecodeBase64(document.getElementById('VertisoRulesWasm').text.trim()));
 let rulesModule = null;  // the compiled rules, as soon as they are
 rulesCompiled.then((module) => { rulesModule = module; });
+
+// The rules, ready to be called, reaching the page through `page` (see
+// controls.js). Of the system, they only read the clock, to deal another
+// triangle at each opening, and stop on a fault of their own: nothing a
+// pupil could cause, so the page's call into them fails loudly.
+function InstantiateRules(module, page) {
+  let memory = null;
+  const system = {
+    clock_time_get: (clock, precision, nanosecondsAt) => {
+      const milliseconds = clock === 0 ? Date.now() : performance.now();
+      new DataView(memory.buffer).setBigUint64(nanosecondsAt, BigInt(Math.round(milliseconds * 1e6)), true);
+      return 0;
+    },
+    proc_exit: (code) => {
+      throw new WebAssembly.RuntimeError(`VERTISO's rules stopped (${code})`);
+    },
+  };
+  const { exports } = new WebAssembly.Instance(module, { page, wasi_snapshot_preview1: system });
+  memory = exports.memory;
+  exports._initialize();
+  return exports;
+}

@@ -1,6 +1,6 @@
 'use strict';
 // VERTISO's page: the same window as the desktop's, around the same rules,
-// compiled to WebAssembly (vertiso-rules.js), which reach the page through
+// compiled to WebAssembly (rules_loader.js), which reach the page through
 // controls.js. This script is the window's own part: its buttons, the quit
 // question and the closing screen, the help, the shortcuts, the scale, and
 // the start.
@@ -11,7 +11,7 @@ const kQuitQuestion = "   L'exercice n'est pas terminé,   \r   veux-tu vraiment
 
 // "Quitter": while an exercise runs, the count pauses and the pupil is asked.
 function SpeedButton1Click() {
-  if (!rules._FormCloseQuery()) return CloseForm();
+  if (!rules.FormCloseQuery()) return CloseForm();
   OpenBox({
     caption: 'Information',
     text: kQuitQuestion,
@@ -19,7 +19,7 @@ function SpeedButton1Click() {
     buttons: [{ label: 'Oui', key: 'O', value: 'yes' }, { label: 'Non', key: 'N', value: 'no' }],
     escape: 'no',
   }, (answer) => {
-    rules._QuitAnswered(answer === 'yes' ? 1 : 0);
+    rules.QuitAnswered(answer === 'yes' ? 1 : 0);
     if (answer === 'yes') CloseForm();
   });
 }
@@ -42,7 +42,7 @@ function StartAgain() {
 }
 
 function SpeedButton2Click() {
-  rules._SpeedButton2Click();
+  rules.SpeedButton2Click();
 }
 
 // "Aide": the help beside the exercise, which goes on meanwhile. The page is
@@ -141,7 +141,7 @@ window.addEventListener('resize', FitToWindow);
 function FormCreate() {
   const seed = new URLSearchParams(window.location.search).get('seed');
   const seeded = seed !== null && /^\d+$/.test(seed);
-  rules._FormCreate(seeded ? 1 : 0, seeded ? Number(seed) >>> 0 : 0);
+  rules.FormCreate(seeded ? 1 : 0, seeded ? Number(seed) >>> 0 : 0);
   PaintBoard();
 }
 
@@ -149,14 +149,7 @@ function FormCreate() {
 // while the page was read, as it usually is, and the triangle is then drawn
 // before the page's first frame.
 function StartRules(module) {
-  rules = VertisoRules({
-    page: pageForRules,
-    instantiateWasm: (imports, receive) => {
-      const instance = new WebAssembly.Instance(module, imports);
-      receive(instance);
-      return instance.exports;
-    },
-  });
+  rules = InstantiateRules(module, pageForRules);
   FormCreate();
   document.documentElement.dataset.ready = 'true';
 }

@@ -63,7 +63,7 @@ function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
       all[(at + (event.shiftKey ? all.length - 1 : 1)) % all.length].focus();
     }
   });
-  document.body.append(dialog);
+  $('Boxes').append(dialog);
   TakePointerFromBoard();
   dialog.showModal();
   dialog.querySelector('.buttons button').focus();

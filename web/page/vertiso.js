@@ -127,7 +127,9 @@ function FitToWindow() {
   const left = onDevice((width - kLayout.width * scale) / 2);
   const top = onDevice((height - kLayout.height * scale) / 2);
   form1.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-  document.documentElement.style.setProperty('--scale', scale);
+  // Only where it is used: set on the whole page, it would have every
+  // element's style worked out again at the page's start.
+  for (const scaled of [$('Boxes'), $('Closed')]) scaled.style.setProperty('--scale', scale);
   if (board.density !== scale * ratio) {
     board.Resize(scale * ratio);
     if (rules) PaintBoard();

@@ -107,6 +107,23 @@ test('the window fills the browser window, the board sharp at its density', asyn
   }
 });
 
+test('the message boxes and the closing screen are as large as the window is scaled', async () => {
+  const heights = [];
+  for (const viewport of [{ width: 587, height: 335 }, { width: 1174, height: 670 }]) {
+    const vertiso = await OpenExercise(browser, { viewport });
+    await vertiso.StartCount();
+    await vertiso.page.keyboard.press('Alt+Q');
+    const box = await vertiso.page.locator('dialog[open]').boundingBox();
+    await vertiso.Answer('Oui');
+    const closing = await vertiso.page.locator('#Closed p').boundingBox();
+    heights.push([box.height, closing.height]);
+    await vertiso.Close();
+  }
+  const [[box1, closing1], [box2, closing2]] = heights;
+  assert.ok(Math.abs(box2 / box1 - 2) < 0.1, `the question's box at scales 1 and 2: ${box1}, ${box2}`);
+  assert.ok(Math.abs(closing2 / closing1 - 2) < 0.2, `the closing screen's text at scales 1 and 2: ${closing1}, ${closing2}`);
+});
+
 test('the controls have the desktop\'s French names', async () => {
   const vertiso = await OpenExercise(browser);
   const page = vertiso.page;

@@ -25,7 +25,9 @@ function Put(name, content) {
 }
 
 const generated = {
-  'vertiso-rules.wasm': `${fs.readFileSync(wasmFile).toString('base64')}\n`,
+  // A string in a script of its own: reading a string is quicker for the
+  // script engine than finding the same text in the page's elements.
+  'vertiso-rules.wasm.js': `const kRulesWasm = '${fs.readFileSync(wasmFile).toString('base64')}';\n`,
 };
 // The page's own scripts and style without their comments, which only the
 // browser would read: whole lines of // in the scripts, /* */ in the style.
@@ -41,8 +43,6 @@ const Inline = (tag, name) => `<${tag}>\n${Source(name).replace(/<\/(script|styl
 fs.mkdirSync(outDir, { recursive: true });
 Put('index.html', Source('index.html')
   .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => Inline('style', name))
-  .replace(/<script type="application\/wasm" id="([^"]+)" src="([^"]+)"><\/script>/g,
-           (_, id, name) => `<script type="application/wasm" id="${id}">\n${Source(name)}</script>`)
   .replace(/<script src="([^"]+)"><\/script>/g, (_, name) => Inline('script', name)));
 // One help file for both editions, read as UTF-8.
 Put('help.js', `var VertisoHelp = ${JSON.stringify(fs.readFileSync(helpFile, 'utf8'))};\n`);

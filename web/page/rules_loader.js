@@ -1,7 +1,7 @@
 'use strict';
 // The exercise's rules, compiled to WebAssembly, are written in the page
-// itself, in base64 (a page opened from disk may not fetch the file beside
-// it), as text the script engine never has to read. Their compiling starts
+// itself, in base64, in the script just before this one (kRulesWasm): a page
+// opened from disk may not fetch the file beside it. Their compiling starts
 // here, in the background, while the browser goes on reading and laying out
 // the page; vertiso.js starts the rules once they are compiled.
 
@@ -13,7 +13,7 @@ function DecodeBase64(text) {
   return out;
 }
 
-const rulesCompiled = WebAssembly.compile(DecodeBase64(document.getElementById('VertisoRulesWasm').text.trim()));
+const rulesCompiled = WebAssembly.compile(DecodeBase64(kRulesWasm));
 let rulesModule = null;  // the compiled rules, as soon as they are
 rulesCompiled.then((module) => { rulesModule = module; });
 

@@ -148,8 +148,8 @@ function FormCreate() {
 }
 
 // The rules start as soon as they are compiled: at once when that was done
-// while the page was read, as it usually is, and the triangle is then drawn
-// before the page's first frame.
+// while the page was read, as it usually is, so that the page's last script
+// draws the triangle; else when the compiling ends.
 function StartRules(module) {
   rules = InstantiateRules(module, pageForRules);
   FormCreate();

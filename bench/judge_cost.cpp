@@ -28,6 +28,9 @@ class SilentControls : public vertiso::ExerciseControls {
     ++messages;
     then();
   }
+  void AskYesNo(const std::string&, vertiso::AfterAnswer) override {}
+  vertiso::Milliseconds Now() const override { return {}; }
+  void WakeTimerIn(vertiso::Milliseconds) override {}
 
   long messages = 0;
 };

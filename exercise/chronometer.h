@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "exercise_controls.h"
 #include "random_source.h"
 #include "triangle_board.h"
@@ -12,9 +10,6 @@ namespace vertiso {
 inline constexpr int kElapsedMax = 60;
 inline constexpr int kTickMilliseconds = 500;
 
-// A reading of a monotonic clock (one that the system never sets back or
-// forward), in milliseconds since any fixed instant the front-end likes.
-using Milliseconds = std::chrono::milliseconds;
 inline constexpr Milliseconds kTickPeriod{kTickMilliseconds};
 
 // A fresh exercise: a new random triangle, no result, the count stopped at 0.
@@ -31,7 +26,6 @@ void TimerTick(ExerciseControls& controls);
 // When the count's next half-second falls due. A busy computer may run the
 // front-end's timer late by several periods; the count must follow real time
 // all the same, so a late timer catches up on every half-second it missed.
-// The front-end reads its monotonic clock and passes the time in.
 class TickSchedule {
  public:
   // To be called whenever the timer goes on from off: a full period starts.

@@ -12,5 +12,6 @@ inline constexpr const char* kEquilateral = "   C'est un triangle équilatéral 
 inline constexpr const char* kRightAngled = "   C'est un triangle rectangle !   ";
 inline constexpr const char* kSucceededBefore = "   Exercice réussi en ";
 inline constexpr const char* kSucceededAfter = " secondes   ";
+inline constexpr const char* kQuitQuestion = "   L'exercice n'est pas terminé,   \r   veux-tu vraiment quitter ?";
 
 }  // namespace vertiso::messages

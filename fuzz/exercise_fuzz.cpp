@@ -3,13 +3,13 @@
 //
 // The input's first byte chooses one of two games:
 //  - play: an event stream (presses of the mouse or a finger, moves,
-//    releases at any 32-bit position, a vertex's letter, arrow steps,
-//    cancelled touches, ticks, "&Encore", close requests, drags to chosen
-//    places),
-//    applied the way the window applies them, to the exercise's own
-//    functions on one side and to the independent model
-//    (tests/robustness/exercise_model.h) on the other; after every event
-//    both must agree and the invariants of the random play must hold;
+//    releases at any 32-bit position, a vertex's letter, arrows with and
+//    without Shift, Space and Enter, cancelled touches, half-seconds,
+//    "&Encore", close requests, drags to chosen places), given to the
+//    pupil's session that every front-end uses on one side and to the
+//    independent model (tests/robustness/exercise_model.h) on the other;
+//    after every event both must agree and the invariants of the random
+//    play must hold;
 //  - edges: the exercise's functions over their whole declared domain
 //    (pointers anywhere in 64 bits, vertices anywhere in 32 bits, boards of
 //    any size), where only soundness and a few plain invariants are asked.
@@ -26,12 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "chronometer.h"
-#include "exercise_controls.h"
 #include "exercise_model.h"
-#include "messages.h"
-#include "random_source.h"
-#include "triangle_board.h"
+#include "exercise_session.h"
+#include "fake_front_end.h"
 #include "triangle_judge.h"
 
 namespace {
@@ -72,102 +69,58 @@ struct Plans {
   vmodel::BoxPlan For(std::uint64_t n) const { return table[n % 8]; }
 };
 
-// Stands in for the window's controls: the timer, the progress bar, the
-// check boxes and the modal box, which runs its plan's ticks while open.
-class Controls : public vertiso::ExerciseControls {
- public:
-  Controls(const Plans& plans, vertiso::TBoard& board) : plans_(plans), board_(board) {}
+using vertiso::testing::FakeFrontEnd;
 
-  bool TimerOn() const override { return timerOn; }
-  void SetTimerOn(bool on) override { timerOn = on; }
-  int Elapsed() const override { return elapsed; }
-  void SetElapsed(int halfSeconds) override {
-    Expect(halfSeconds >= 0 && halfSeconds <= vertiso::kElapsedMax, "count set out of 0 … 60");
-    elapsed = halfSeconds;
-  }
-  bool Result(vertiso::TriangleKind kind) const override { return results[Index(kind)]; }
-  void SetResult(vertiso::TriangleKind kind, bool obtained) override { results[Index(kind)] = obtained; }
-  void ShowMessage(const std::string& text, vertiso::AfterMessage then) override {
-    std::string shown = text;
-    for (char& c : shown)
-      if (c == '\r') c = '\n';
-    boxes.push_back({false, shown});
-    board_.Release();  // the box takes the mouse from the board
-    const vmodel::BoxPlan plan = plans_.For(boxCount++);
-    for (int i = 0; i < plan.ticks; ++i) vertiso::TimerTick(*this);
-    then();
-  }
-  // The quit question: true when the pupil confirms.
-  bool Ask() {
-    boxes.push_back({true, vmodel::text::kQuit});
-    board_.Release();
-    const vmodel::BoxPlan plan = plans_.For(boxCount++);
-    for (int i = 0; i < plan.ticks; ++i) vertiso::TimerTick(*this);
-    return plan.answer == vmodel::Answer::Yes;
-  }
-
-  static std::size_t Index(vertiso::TriangleKind kind) { return static_cast<std::size_t>(kind); }
-
-  bool timerOn = true;  // as the window's timer is when loaded
-  int elapsed = 0;
-  bool results[3] = {false, false, false};
-  std::vector<vmodel::Shown> boxes;
-  std::uint64_t boxCount = 0;
-
- private:
-  const Plans& plans_;
-  vertiso::TBoard& board_;
-};
-
-constexpr vertiso::BoardSize kBoard{359, 260};
-
-// The exercise as the window runs it, on the exercise's own functions.
+// One run of the program: a front-end and the pupil's session over it.
+// While a box is open, the half-seconds of its plan go by, as a real box's
+// event loop lets the timer fire.
 struct Exercise {
-  Exercise(const Plans& plans, std::uint32_t seed) : random(seed), controls(plans, board) {
-    vertiso::NewTriplet(board, kBoard, random, controls);
+  Exercise(const Plans& plans, std::uint32_t seed) : session(front, front) {
+    front.session = &session;
+    front.whileOpen = [this, &plans](const FakeFrontEnd::Box&) {
+      const vmodel::BoxPlan plan = plans.For(front.boxes.size() - 1 + boxesBefore);
+      for (int i = 0; i < plan.ticks; ++i) front.Tick();
+      return plan.answer == vmodel::Answer::Yes;
+    };
+    session.Start(vertiso::RandomSource(seed));
   }
-  void MouseDown(std::int32_t x, std::int32_t y) {
-    vertiso::ApplyStartRule(controls);
-    board.Grab(x, y);
-  }
-  void MouseMove(std::int32_t x, std::int32_t y) {
-    if (board.CanMove(x, y, kBoard)) board.Move(x, y, kBoard);
-  }
-  void MouseUp() {
-    board.Release();
-    if (controls.TimerOn()) vertiso::JudgeTriplet(board.Triplet, controls);
-  }
-  void TouchDown(std::int32_t x, std::int32_t y) {
-    vertiso::ApplyStartRule(controls);
-    board.Grab(x, y, vertiso::PointerKind::Finger);
-  }
-  void TouchCancel() { board.Release(); }
-  void KeyHold(int number) {
-    if (board.DragIndex == number) return;
-    if (board.DragIndex != 0) MouseUp();
-    vertiso::ApplyStartRule(controls);
-    board.Hold(number);
-  }
-  void KeyStep(std::int32_t dx, std::int32_t dy) { board.Nudge(dx, dy, kBoard); }
-  void Tick() { vertiso::TimerTick(controls); }
-  // "&Encore": true when a new triangle was dealt.
+  const vertiso::TBoard& board() const { return session.Board(); }
+  void Key(vertiso::BoardKey key, bool shift = false) { session.KeyDown({key, shift, false, false}); }
+  // "&Encore": true when a new triangle was drawn.
   bool Encore() {
-    if (!vertiso::MayDealNewExercise(controls)) return false;
-    vertiso::NewTriplet(board, kBoard, random, controls);
-    return true;
+    const int before = front.shows;
+    session.Encore();
+    return front.shows != before;
   }
   // A close request: true when the window closes.
   bool Close() {
-    if (!vertiso::PauseCount(controls)) return true;
-    if (controls.Ask()) return true;
-    vertiso::ResumeCount(controls);
-    return false;
+    bool closes = false;
+    session.CloseQuery([&closes](bool yes) { closes = yes; });
+    return closes;
   }
 
-  vertiso::TBoard board;
-  vertiso::RandomSource random;
-  Controls controls;
+  // Boxes of this run taken off `front.boxes` once compared with the model's.
+  void ForgetBoxes() {
+    boxesBefore += front.boxes.size();
+    front.boxes.clear();
+  }
+
+  FakeFrontEnd front;
+  vertiso::ExerciseSession session;
+  std::size_t boxesBefore = 0;
 };
+
+// What the boxes said, as the model writes it.
+std::vector<vmodel::Shown> Shown(const FakeFrontEnd& front) {
+  std::vector<vmodel::Shown> shown;
+  for (const auto& box : front.boxes) {
+    std::string text = box.text;
+    for (char& c : text)
+      if (c == '\r') c = '\n';
+    shown.push_back({box.question, text});
+  }
+  return shown;
+}
 
 vmodel::Triangle Dealt(const vertiso::TBoard& board) {
   vmodel::Triangle t;
@@ -176,18 +129,19 @@ vmodel::Triangle Dealt(const vertiso::TBoard& board) {
 }
 
 void Agree(const Exercise& e, const vmodel::ExerciseModel& m, bool afterRelease, std::size_t step) {
-  Expect(e.controls.boxes == m.shown, "the boxes shown differ from the model's", step);
-  Expect(e.controls.timerOn == m.timerOn, "timer differs from the model", step);
-  Expect(e.controls.elapsed == m.count, "count differs from the model", step);
-  Expect(e.controls.elapsed >= 0 && e.controls.elapsed <= 60, "count out of 0 … 60", step);
-  Expect(e.controls.results[0] == m.iso && e.controls.results[1] == m.equi && e.controls.results[2] == m.rect,
+  const FakeFrontEnd& f = e.front;
+  Expect(Shown(f) == m.shown, "the boxes shown differ from the model's", step);
+  Expect(f.timerOn == m.timerOn, "timer differs from the model", step);
+  Expect(f.elapsed == m.count, "count differs from the model", step);
+  Expect(f.elapsed >= 0 && f.elapsed <= 60, "count out of 0 … 60", step);
+  Expect(f.results[0] == m.iso && f.results[1] == m.equi && f.results[2] == m.rect,
          "results differ from the model", step);
-  Expect(e.board.DragIndex == m.held, "vertex held differs from the model", step);
-  Expect(!afterRelease || e.board.DragIndex == 0, "a vertex is held after a release", step);
-  Expect(e.board.TraceColor == vertiso::clYellow, "trace colour not yellow at rest", step);
+  Expect(e.board().DragIndex == m.held, "vertex held differs from the model", step);
+  Expect(!afterRelease || e.board().DragIndex == 0, "a vertex is held after a release", step);
+  Expect(e.board().TraceColor == vertiso::clYellow, "trace colour not yellow at rest", step);
   static const char* const kNames[] = {"A", "B", "C"};
   for (int i = 1; i <= 3; ++i) {
-    const auto& p = e.board.Triplet[i];
+    const auto& p = e.board().Triplet[i];
     const auto& v = m.vertices[std::size_t(i - 1)];
     Expect(p.X == v.x && p.Y == v.y, "a vertex differs from the model", step);
     Expect(m.InDragArea(p.X, p.Y), "a vertex lies outside the drag area", step);
@@ -234,7 +188,7 @@ void Play(Bytes& in) {
   auto exercise = std::make_unique<Exercise>(plans, in.U32());
   vmodel::ExerciseModel m(vmodel::kBoardWidth, vmodel::kBoardHeight,
                           [&](bool) { return plans.For(modelBoxes++); });
-  Expect(m.Deal(Dealt(exercise->board)), "first triangle outside the dealing range");
+  Expect(m.Deal(Dealt(exercise->board())), "first triangle outside the dealing range");
 
   for (std::size_t step = 1; !in.Empty() && step <= 4096; ++step) {
     Exercise& e = *exercise;
@@ -245,41 +199,48 @@ void Play(Bytes& in) {
       // The mouse, a finger, or a key, by the higher digits of the byte.
       case 0:
       case 1:
-        Position(in, e.board, x, y);
+        Position(in, e.board(), x, y);
         if (op / 10 % 3 == 2) {
-          e.TouchDown(x, y);
+          e.session.Press(x, y, vertiso::PointerKind::Finger);
           m.TouchPress(x, y);
         } else {
-          e.MouseDown(x, y);
+          e.session.Press(x, y, vertiso::PointerKind::Mouse);
           m.Press(x, y);
         }
         break;
       case 2:
       case 3:
-        if (op / 10 % 3 == 2) {
-          const std::int32_t length = op / 30 % 2 ? 10 : 1;
-          const std::uint8_t way = in.U8();
-          x = way % 3 == 0 ? -length : way % 3 == 1 ? length : 0;
-          y = way / 3 % 3 == 0 ? -length : way / 3 % 3 == 1 ? length : 0;
-          e.KeyStep(x, y);
+        if (op / 10 % 3 == 2) {  // an arrow, with Shift or not
+          const bool shift = op / 30 % 2;
+          const std::int32_t length = shift ? 10 : 1;
+          static const vertiso::BoardKey kArrows[] = {vertiso::BoardKey::Left, vertiso::BoardKey::Right,
+                                                       vertiso::BoardKey::Up, vertiso::BoardKey::Down};
+          const std::uint8_t way = in.U8() % 4;
+          x = way == 0 ? -length : way == 1 ? length : 0;
+          y = way == 2 ? -length : way == 3 ? length : 0;
+          e.Key(kArrows[way], shift);
           m.KeyStep(x, y);
           break;
         }
-        Position(in, e.board, x, y);
-        e.MouseMove(x, y);
+        Position(in, e.board(), x, y);
+        e.session.Move(x, y);
         m.Move(x, y);
         break;
       case 4:
         if (op / 10 % 3 == 2) {
           const int number = in.U8() % 3 + 1;
-          e.KeyHold(number);
+          e.Key(static_cast<vertiso::BoardKey>(static_cast<int>(vertiso::BoardKey::A) + number - 1));
           m.KeyHold(number);
         } else if (op / 10 % 3 == 1 && op / 30 % 2) {
-          e.TouchCancel();
+          e.session.CancelPointer();
           m.TouchCancel();
           released = true;
         } else {
-          e.MouseUp();
+          if (op / 30 % 2) {
+            e.Key(op / 60 % 2 ? vertiso::BoardKey::Space : vertiso::BoardKey::Enter);
+          } else {
+            e.session.Release();
+          }
           m.Release();
           released = true;
         }
@@ -287,7 +248,7 @@ void Play(Bytes& in) {
       case 5: {
         const int ticks = op / 10 % 2 ? in.U8() % 64 : 1;
         for (int i = 0; i < ticks; ++i) {
-          e.Tick();
+          e.front.Tick();
           m.Tick();
         }
         break;
@@ -295,7 +256,7 @@ void Play(Bytes& in) {
       case 6:
         if (m.NewExercise()) {
           Expect(e.Encore(), "\"&Encore\" did not deal while no exercise ran");
-          Expect(m.Deal(Dealt(e.board)), "new triangle outside the dealing range");
+          Expect(m.Deal(Dealt(e.board())), "new triangle outside the dealing range");
         } else {
           Expect(!e.Encore(), "\"&Encore\" dealt while an exercise ran");
         }
@@ -310,28 +271,28 @@ void Play(Bytes& in) {
           m = vmodel::ExerciseModel(vmodel::kBoardWidth, vmodel::kBoardHeight,
                                     [&](bool) { return plans.For(modelBoxes++); });
           modelBoxes = 0;
-          Expect(m.Deal(Dealt(exercise->board)), "first triangle outside the dealing range");
+          Expect(m.Deal(Dealt(exercise->board())), "first triangle outside the dealing range");
           continue;
         }
         break;
       }
       default: {  // a whole drag: a vertex taken to a chosen place, released
         const int i = in.U8() % 3 + 1;
-        const std::int32_t vx = e.board.Triplet[i].X, vy = e.board.Triplet[i].Y;
-        e.MouseDown(vx, vy);
+        const std::int32_t vx = e.board().Triplet[i].X, vy = e.board().Triplet[i].Y;
+        e.session.Press(vx, vy, vertiso::PointerKind::Mouse);
         m.Press(vx, vy);
         x = static_cast<std::int32_t>(in.U8() | in.U8() << 8) % 359;
         y = static_cast<std::int32_t>(in.U8() | in.U8() << 8) % 260;
-        e.MouseMove(x, y);
+        e.session.Move(x, y);
         m.Move(x, y);
         Agree(e, m, false, step);
-        e.MouseUp();
+        e.session.Release();
         m.Release();
         released = true;
       }
     }
     Agree(e, m, released, step);
-    e.controls.boxes.clear();
+    e.ForgetBoxes();
     m.shown.clear();
   }
 }
@@ -349,9 +310,6 @@ void Edges(Bytes& in) {
     Expect(p.X >= 4 && p.X <= 4 + std::max<std::int64_t>(0, spanW - 1), "placed outside the margins");
     Expect(p.Y >= 4 && p.Y <= 4 + std::max<std::int64_t>(0, spanH - 1), "placed outside the margins");
   }
-  Plans plans{};
-  Controls controls(plans, board);
-  controls.timerOn = true;
   while (!in.Empty()) {
     const std::uint8_t op = in.U8();
     switch (op % 6) {
@@ -408,17 +366,13 @@ void Edges(Bytes& in) {
         (void)vertiso::IsRightAngled(s);
         break;
       }
-      default: {
-        const bool before[3] = {controls.results[0], controls.results[1], controls.results[2]};
-        controls.boxes.clear();
-        controls.timerOn = true;
-        vertiso::JudgeTriplet(board.Triplet, controls);
-        int newly = 0;
-        for (int k = 0; k < 3; ++k) newly += controls.results[k] && !before[k];
-        Expect(newly <= 1, "one release obtained two kinds");
-        Expect(controls.boxes.size() <= 2, "one release showed more than two boxes");
-        if (controls.results[0] && controls.results[1] && controls.results[2]) {
-          controls.results[0] = controls.results[1] = controls.results[2] = false;
+      default: {  // the judge's tests, wherever the vertices lie
+        const vertiso::SideLengths s = vertiso::MeasureSides(board.Triplet);
+        (void)vertiso::IsTooClose(s);
+        (void)vertiso::IsIsosceles(s);
+        (void)vertiso::IsEquilateral(s);
+        if (const auto gamma = vertiso::ApexAngleDegrees(s)) {
+          Expect(*gamma >= 0.0 && *gamma <= 180.0 + 1e-9, "apex angle out of 0 … 180 degrees");
         }
       }
     }

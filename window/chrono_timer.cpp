@@ -1,6 +1,5 @@
 #include "chrono_timer.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -12,30 +11,18 @@ vertiso::Milliseconds SteadyNow() {
 }  // namespace
 
 ChronoTimer::ChronoTimer(QObject* parent) : QObject(parent), clock_(SteadyNow) {
-  // Armed for each due instant in turn rather than periodic, so that a late
-  // firing does not push back the ones after it. The count is reported to
-  // the pupil in seconds: a coarse timer would fire up to 5 % late.
+  // The count is reported to the pupil in seconds: a coarse timer would
+  // fire up to 5 % late.
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &ChronoTimer::Tick);
 }
 
 void ChronoTimer::SetOn(bool on) {
-  if (on == on_) return;
   on_ = on;
-  if (on) {
-    schedule_.Start(clock_());
-    WaitForNextHalfSecond();
-  } else {
-    timer_.stop();
-  }
+  if (!on) timer_.stop();
 }
 
-void ChronoTimer::CatchUp(vertiso::ExerciseControls& controls) {
-  schedule_.CatchUp(clock_(), controls);
-  if (on_) WaitForNextHalfSecond();
-}
-
-void ChronoTimer::WaitForNextHalfSecond() {
-  timer_.start(std::min(schedule_.UntilDue(clock_()), vertiso::kTickPeriod));
+void ChronoTimer::WakeIn(vertiso::Milliseconds delay) {
+  if (on_) timer_.start(delay);
 }

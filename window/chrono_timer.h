@@ -4,13 +4,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "chronometer.h"
+#include "exercise_controls.h"
 
-// The exercise's timer, simply on or off. Turning it on from off starts a
-// full half-second; turning it on when it is already on keeps the half-second
-// under way. It follows a monotonic clock rather than counting its own
-// firings: a computer busy elsewhere may run it late by several periods, and
-// the count must still hold every half-second that went by.
+// The exercise's timer, simply on or off, with the clock the count follows.
+// While on, it fires once each time it is told to wake up: the pupil's
+// session arms it for each half-second's due instant, so a computer busy
+// elsewhere that runs it late does not push back the ones after.
 class ChronoTimer : public QObject {
   Q_OBJECT
 
@@ -20,24 +19,21 @@ class ChronoTimer : public QObject {
   explicit ChronoTimer(QObject* parent = nullptr);
 
   bool IsOn() const { return on_; }
+  // Off, it fires no more until it is on and woken again.
   void SetOn(bool on);
+  void WakeIn(vertiso::Milliseconds delay);
+  // How long until it fires; negative when it will not.
+  int RemainingMilliseconds() const { return timer_.remainingTime(); }
 
-  // Applies each half-second that fell due, through the tick rule, then
-  // waits for the next one. The window calls this when Tick comes.
-  void CatchUp(vertiso::ExerciseControls& controls);
-
+  vertiso::Milliseconds Now() const { return clock_(); }
   // Tests drive the time themselves.
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 
  signals:
-  // A half-second fell due, or more than one if the program was held up.
   void Tick();
 
  private:
-  void WaitForNextHalfSecond();
-
   Clock clock_;
-  vertiso::TickSchedule schedule_;
   QTimer timer_;
   bool on_ = false;
 };

@@ -3,20 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWindow>
 
 #include "accessible_roles.h"
-#include "board_description.h"
 #include "chrono_timer.h"
-#include "chronometer.h"
-#include "colours.h"
 #include "fonts.h"
 #include "help_file_path.h"
 #include "help_viewer.h"
 #include "message_boxes.h"
-#include "triangle_judge.h"
 #include "ui_tform1.h"
+#include "window_board.h"
 #include "window_controls.h"
 
 namespace {
@@ -26,27 +22,20 @@ namespace {
 // places it there rather than where it likes; the pupil may move it after.
 constexpr QPoint kFramePosition(23, 54);
 
-const QString kQuitQuestion = QStringLiteral("   L'exercice n'est pas terminé,   \r   veux-tu vraiment quitter ?");
-
-// The vertex a letter key names: 1, 2, 3 for A, B, C; 0 for any other key.
-int VertexOfKey(int key) {
+vertiso::BoardKey BoardKeyOf(int key) {
   switch (key) {
-    case Qt::Key_A: return 1;
-    case Qt::Key_B: return 2;
-    case Qt::Key_C: return 3;
-    default: return 0;
-  }
-}
-
-// The step an arrow key moves the held vertex: one pixel, ten with Shift.
-QPoint ArrowStep(int key, Qt::KeyboardModifiers modifiers) {
-  const int length = modifiers & Qt::ShiftModifier ? 10 : 1;
-  switch (key) {
-    case Qt::Key_Left: return {-length, 0};
-    case Qt::Key_Right: return {length, 0};
-    case Qt::Key_Up: return {0, -length};
-    case Qt::Key_Down: return {0, length};
-    default: return {};
+    case Qt::Key_A: return vertiso::BoardKey::A;
+    case Qt::Key_B: return vertiso::BoardKey::B;
+    case Qt::Key_C: return vertiso::BoardKey::C;
+    case Qt::Key_T: return vertiso::BoardKey::T;
+    case Qt::Key_Left: return vertiso::BoardKey::Left;
+    case Qt::Key_Right: return vertiso::BoardKey::Right;
+    case Qt::Key_Up: return vertiso::BoardKey::Up;
+    case Qt::Key_Down: return vertiso::BoardKey::Down;
+    case Qt::Key_Space: return vertiso::BoardKey::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vertiso::BoardKey::Enter;
+    default: return vertiso::BoardKey::Other;
   }
 }
 
@@ -60,7 +49,7 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
     : QWidget(parent),
       ui_(std::make_unique<Ui::TForm1>()),
       timerChrono_(new ChronoTimer(this)),
-      random_(MakeRandom(seed)) {
+      seed_(seed) {
   setObjectName(QStringLiteral("Form1"));
   timerChrono_->setObjectName(QStringLiteral("TimerChrono"));
   timerChrono_->SetOn(true);  // as a freshly loaded timer is; the first deal stops it
@@ -71,6 +60,8 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
   ShowResultsUndimmed();
   controls_ = std::make_unique<WindowControls>(WindowControls::Parts{
       timerChrono_, ui_->BiGaugeTemps, ui_->CheckIso, ui_->CheckEqui, ui_->CheckRect, this});
+  board_ = std::make_unique<WindowBoard>(ui_->TableauBleu);
+  session_ = std::make_unique<vertiso::ExerciseSession>(*controls_, *board_);
   ConnectEvents();
   FormCreate();
 }
@@ -120,7 +111,7 @@ void TForm1::ShowResultsUndimmed() {
 }
 
 void TForm1::FormCreate() {
-  NewTriplet();
+  session_->Start(MakeRandom(seed_));
   FixedWidth = width();
   FixedHeight = height();
   // Tell the window manager too, so that it offers no resizing at all.
@@ -132,20 +123,12 @@ void TForm1::FormResize() {
   resize(FixedWidth, FixedHeight);
 }
 
-// A modal box takes the mouse from the board: Qt delivers neither the moves
-// nor the release of a drag under way to the board any more, even once the
-// box is closed. The vertex is let go now (without judging, since the pupil
-// released nothing on the board), or it would stay held after the pupil let
-// go and jump to the pointer on the next press anywhere on the board.
-// A finger or a pen on the board is taken away likewise, though Qt would
-// hand the rest of its stroke to the board once the box is closed.
+// A modal box takes the mouse from the board, and the session lets go of
+// the vertex held. A finger or a pen on the board is taken away likewise,
+// though Qt would hand the rest of its stroke to the board once the box is
+// closed.
 bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowBlocked) {
-    const bool held = board_.DragIndex != 0;
-    board_.Release();
-    ui_->TableauBleu->DropFinger();
-    if (held) DescribeBoard();  // no longer "held"
-  }
+  if (event->type() == QEvent::WindowBlocked) ui_->TableauBleu->DropFinger();
   // The window's font, as soon as the layout gives it, before the controls
   // that take it are built: the instructions would be laid out twice, the
   // second time in the designed font, and another font loaded for nothing.
@@ -164,7 +147,7 @@ bool TForm1::event(QEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-    board_.Release();
+    session_->CancelPointer();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -187,160 +170,30 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
-  timerChrono_->CatchUp(*controls_);  // the time before the question counts
-  if (!vertiso::PauseCount(*controls_)) return;
-  if (AskYesNo(this, kQuitQuestion)) return;
-  CanClose = false;
-  vertiso::ResumeCount(*controls_);
+  session_->CloseQuery([&CanClose](bool closes) { CanClose = closes; });
 }
 
 void TForm1::SpeedButton1Click() { close(); }
 
-void TForm1::SpeedButton2Click() {
-  if (!vertiso::MayDealNewExercise(*controls_)) return;
-  EraseAndRedraw([this] { NewTriplet(); });
-}
+void TForm1::SpeedButton2Click() { session_->Encore(); }
 
 void TForm1::SpeedButton3Click() { HelpViewer::Open(this, QString::fromUtf8(kHelpFilePath)); }
 
-void TForm1::NewTriplet() {
-  vertiso::NewTriplet(board_, CurrentBoardSize(), random_, *controls_);
-  DescribeBoard();
-}
+void TForm1::DrawTriplet() { session_->Paint(); }
 
-vertiso::BoardSize TForm1::CurrentBoardSize() const {
-  return {ui_->TableauBleu->width(), ui_->TableauBleu->height()};
-}
+void TForm1::TableauBleuMouseDown(int X, int Y) { session_->Press(X, Y, vertiso::PointerKind::Mouse); }
 
-// The one way the triangle changes on screen: drawn over in the board's own
-// colour, changed, drawn again in yellow, and shown before returning. Only
-// the part of the board that the two tracings covered is put on screen again.
-template <typename Change>
-void TForm1::EraseAndRedraw(Change change) {
-  board_.TraceColor = ToTColor(ui_->TableauBleu->palette().color(QPalette::Window));
-  QRect changed = TraceTriplet();
-  board_.TraceColor = vertiso::clYellow;
-  change();
-  changed |= TraceTriplet();
-  ui_->TableauBleu->Show(changed);
-}
+void TForm1::TableauBleuTouchDown(int X, int Y) { session_->Press(X, Y, vertiso::PointerKind::Finger); }
 
-void TForm1::DescribeBoard() {
-  ui_->TableauBleu->setAccessibleDescription(QString::fromStdString(vertiso::BoardDescription(board_.Triplet)));
-}
-
-// Said while a vertex is held, in place of the board's description, which
-// comes back once it is let go.
-void TForm1::AnnounceHold() {
-  if (board_.DragIndex < 1) return;
-  ui_->TableauBleu->setAccessibleDescription(
-      QString::fromStdString(vertiso::HeldVertexDescription(board_.Triplet[board_.DragIndex])));
-}
-
-void TForm1::DrawTriplet() { TraceTriplet(); }
-
-// Draws the triangle in its trace colour; returns a rectangle holding every
-// board pixel that the drawing may have touched.
-QRect TForm1::TraceTriplet() {
-  QPainter painter(&ui_->TableauBleu->Canvas());
-  QFont font = ui_->TableauBleu->font();
-  // Letters are erased by drawing them again in the board's colour, which
-  // only works pixel for pixel when their edges are not blended.
-  font.setStyleStrategy(QFont::NoAntialias);
-  painter.setFont(font);
-  painter.setBackgroundMode(Qt::TransparentMode);
-  painter.setPen(QPen(ToQColor(board_.TraceColor), 1));
-  const QFontMetrics metrics = painter.fontMetrics();
-  const int ascent = metrics.ascent();
-  // One board pixel wide, a line covers the pixels just below and right of
-  // its ends. On a denser screen the pen is several device pixels wide and
-  // centred on its ends instead, half a board pixel up and left of those
-  // pixels: moved into their middle, it covers them exactly, beside the
-  // letters as on an ordinary screen, where nothing moves.
-  const qreal middle = painter.device()->devicePixelRatioF() > 1 ? 0.5 : 0.0;
-  const auto line = [&](QPoint from, QPoint to) {
-    painter.drawLine(QPointF(from) + QPointF(middle, middle), QPointF(to) + QPointF(middle, middle));
-  };
-
-  const auto& triplet = board_.Triplet;
-  QRect traced;
-  QPoint pen(triplet[3].X, triplet[3].Y);
-  for (int i = 1; i <= 3; ++i) {
-    const QPoint vertex(triplet[i].X, triplet[i].Y);
-    const QString name = QString::fromStdString(triplet[i].Name);
-    line(pen, vertex);  // sides CA, AB, BC
-    painter.drawText(vertex + QPoint(3, -3 + ascent), name);
-    line(vertex - QPoint(2, 0), vertex + QPoint(2, 0));  // a plus mark 5 pixels across
-    line(vertex - QPoint(0, 2), vertex + QPoint(0, 2));
-    pen = vertex;
-    // The sides lie between the vertices; the letter within its line's height
-    // and its characters' widest advance.
-    traced |= QRect(vertex - QPoint(2, 2), QSize(5, 5));
-    const int letterWidth = metrics.maxWidth() * static_cast<int>(name.size());
-    traced |= QRect(vertex + QPoint(3, -3), QSize(letterWidth, metrics.height()));
-  }
-  return traced.adjusted(-2, -2, 2, 2);  // glyphs may overhang their advance by a pixel
-}
-
-void TForm1::TableauBleuMouseDown(int X, int Y) {
-  vertiso::ApplyStartRule(*controls_);
-  board_.Grab(X, Y);
-  AnnounceHold();
-}
-
-void TForm1::TableauBleuTouchDown(int X, int Y) {
-  vertiso::ApplyStartRule(*controls_);
-  board_.Grab(X, Y, vertiso::PointerKind::Finger);
-  AnnounceHold();
-}
-
-void TForm1::TableauBleuTouchCancel() {
-  board_.Release();
-  DescribeBoard();
-}
+void TForm1::TableauBleuTouchCancel() { session_->CancelPointer(); }
 
 void TForm1::TableauBleuKeyDown(int Key, Qt::KeyboardModifiers Shift, bool Repeated) {
-  // Alt goes to the buttons' shortcuts; Control and Meta mean nothing here.
-  if (Shift & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return;
-  // Letting go and taking hold happen once per stroke, however long the key
-  // is held down; only the arrows repeat.
-  if (const int number = VertexOfKey(Key)) {
-    if (!Repeated) HoldByKey(number);
-  } else if (Key == Qt::Key_Space || Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-    if (!Repeated) TableauBleuMouseUp();
-  } else if (const QPoint step = ArrowStep(Key, Shift); !step.isNull()) {
-    NudgeByKey(step.x(), step.y());
-  }
+  session_->KeyDown({BoardKeyOf(Key), Shift.testFlag(Qt::ShiftModifier),
+                     (Shift & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0, Repeated});
 }
 
-// As a press on the vertex: the first one held is let go (and judged) before.
-void TForm1::HoldByKey(int number) {
-  if (board_.DragIndex == number) return;
-  if (board_.DragIndex != 0) TableauBleuMouseUp();
-  vertiso::ApplyStartRule(*controls_);
-  board_.Hold(number);
-  AnnounceHold();
-}
+void TForm1::TableauBleuMouseMove(int X, int Y) { session_->Move(X, Y); }
 
-void TForm1::NudgeByKey(int dx, int dy) {
-  if (board_.DragIndex < 1) return;
-  EraseAndRedraw([&] { board_.Nudge(dx, dy, CurrentBoardSize()); });
-}
+void TForm1::TableauBleuMouseUp() { session_->Release(); }
 
-void TForm1::TableauBleuMouseMove(int X, int Y) {
-  if (!board_.CanMove(X, Y, CurrentBoardSize())) return;
-  EraseAndRedraw([&] { board_.Move(X, Y, CurrentBoardSize()); });
-}
-
-void TForm1::TableauBleuMouseUp() {
-  board_.Release();
-  // Told once the vertex is let go, not at every step of the drag.
-  DescribeBoard();
-  // A release may reach the window before a late timer does: the judge must
-  // see the count as it stands, and time that ran out ends the exercise first.
-  timerChrono_->CatchUp(*controls_);
-  if (!timerChrono_->IsOn()) return;
-  vertiso::JudgeTriplet(board_.Triplet, *controls_);
-}
-
-void TForm1::TimerChronoTimer() { timerChrono_->CatchUp(*controls_); }
+void TForm1::TimerChronoTimer() { session_->TimerFired(); }

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-#include "random_source.h"
-#include "triangle_board.h"
+#include "exercise_session.h"
 
 namespace Ui {
 class TForm1;
 }
 class ChronoTimer;
+class WindowBoard;
 class WindowControls;
 
 // The exercise's one window. Its controls hold the exercise's state; the
-// handlers below turn the pupil's actions into the exercise's rules. They
-// are public so that tests and benchmarks can drive them as the events do.
+// handlers below pass the pupil's actions on to the pupil's session, which
+// applies the exercise's rules. They are public so that tests and
+// benchmarks can drive them as the events do.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -44,7 +44,7 @@ class TForm1 : public QWidget {
   void TableauBleuKeyDown(int Key, Qt::KeyboardModifiers Shift, bool Repeated);
   void TimerChronoTimer();
 
-  const vertiso::TBoard& Board() const { return board_; }
+  const vertiso::TBoard& Board() const { return session_->Board(); }
   ChronoTimer* TimerChrono() const { return timerChrono_; }
 
  protected:
@@ -56,23 +56,15 @@ class TForm1 : public QWidget {
 
  private:
   void BuildControls();
-  void NewTriplet();
-  template <typename Change>
-  void EraseAndRedraw(Change change);
-  QRect TraceTriplet();
-  vertiso::BoardSize CurrentBoardSize() const;
   void ConnectEvents();
   void ShowResultsUndimmed();
-  void DescribeBoard();
-  void AnnounceHold();
-  void HoldByKey(int number);
-  void NudgeByKey(int dx, int dy);
 
   std::unique_ptr<Ui::TForm1> ui_;
   ChronoTimer* timerChrono_;
+  std::optional<std::uint32_t> seed_;
   std::unique_ptr<WindowControls> controls_;
-  vertiso::RandomSource random_;
-  vertiso::TBoard board_;  // Triplet, TraceColor and DragIndex
+  std::unique_ptr<WindowBoard> board_;
+  std::unique_ptr<vertiso::ExerciseSession> session_;  // Triplet, TraceColor and DragIndex
   int FixedWidth = 0;
   int FixedHeight = 0;
   bool buildingControls_ = false;

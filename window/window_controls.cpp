@@ -28,15 +28,19 @@ void WindowControls::SetResult(vertiso::TriangleKind kind, bool obtained) {
   BoxOf(kind)->setChecked(obtained);
 }
 
-// The box is modal and blocks until the pupil closes it.
+// The boxes are modal and block until the pupil closes them.
 void WindowControls::ShowMessage(const std::string& text, vertiso::AfterMessage then) {
   ::ShowMessage(parts_.messageOwner, QString::fromStdString(text));
-  // The time spent reading counts, even if the timer is late to say so: the
-  // rules that go on after a box (a kind ticked only while time remains,
-  // the seconds reported on success) read the count as it stands.
-  parts_.timer->CatchUp(*this);
   then();
 }
+
+void WindowControls::AskYesNo(const std::string& text, vertiso::AfterAnswer answered) {
+  answered(::AskYesNo(parts_.messageOwner, QString::fromStdString(text)));
+}
+
+vertiso::Milliseconds WindowControls::Now() const { return parts_.timer->Now(); }
+
+void WindowControls::WakeTimerIn(vertiso::Milliseconds delay) { parts_.timer->WakeIn(delay); }
 
 QCheckBox* WindowControls::BoxOf(vertiso::TriangleKind kind) const {
   switch (kind) {

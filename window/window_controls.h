@@ -29,6 +29,9 @@ class WindowControls : public vertiso::ExerciseControls {
   bool Result(vertiso::TriangleKind kind) const override;
   void SetResult(vertiso::TriangleKind kind, bool obtained) override;
   void ShowMessage(const std::string& text, vertiso::AfterMessage then) override;
+  void AskYesNo(const std::string& text, vertiso::AfterAnswer answered) override;
+  vertiso::Milliseconds Now() const override;
+  void WakeTimerIn(vertiso::Milliseconds delay) override;
 
  private:
   QCheckBox* BoxOf(vertiso::TriangleKind kind) const;

@@ -48,6 +48,10 @@ class FakeControls : public ExerciseControls {
     }
     then();
   }
+  // The rules alone never ask; the pupil's session has fakes of its own.
+  void AskYesNo(const std::string&, AfterAnswer) override {}
+  Milliseconds Now() const override { return now; }
+  void WakeTimerIn(Milliseconds) override {}
 
   void SetAll(bool iso, bool equi, bool rect) {
     results = {iso, equi, rect};

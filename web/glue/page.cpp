@@ -17,6 +17,8 @@ PAGE_FUNCTION("setElapsed") void page_set_elapsed(int halfSeconds);
 PAGE_FUNCTION("result") int page_result(int kind);
 PAGE_FUNCTION("setResult") void page_set_result(int kind, int obtained);
 PAGE_FUNCTION("openMessage") void page_open_message(const char* text, int length, int id);
+PAGE_FUNCTION("askYesNo") void page_ask_yes_no(const char* text, int length);
+PAGE_FUNCTION("closeForm") void page_close_form();
 PAGE_FUNCTION("boardWidth") int page_board_width();
 PAGE_FUNCTION("boardHeight") int page_board_height();
 PAGE_FUNCTION("traceTriplet")
@@ -46,6 +48,8 @@ void SetElapsed(int halfSeconds) { page_set_elapsed(halfSeconds); }
 bool Result(vertiso::TriangleKind kind) { return page_result(static_cast<int>(kind)) != 0; }
 void SetResult(vertiso::TriangleKind kind, bool obtained) { page_set_result(static_cast<int>(kind), obtained ? 1 : 0); }
 void OpenMessage(const std::string& text, int id) { page_open_message(text.data(), Length(text), id); }
+void AskYesNo(const std::string& text) { page_ask_yes_no(text.data(), Length(text)); }
+void CloseForm() { page_close_form(); }
 vertiso::BoardSize BoardSize() { return {page_board_width(), page_board_height()}; }
 
 void TraceTriplet(const vertiso::TTriplet& t, vertiso::TColor colour) {

@@ -27,6 +27,10 @@ void SetResult(vertiso::TriangleKind kind, bool obtained);
 // Opens a message box that stays open until the pupil closes it; the page
 // then calls MessageClosed(id).
 void OpenMessage(const std::string& text, int id);
+// Opens the question box; the page calls QuestionAnswered once it is answered.
+void AskYesNo(const std::string& text);
+// Closes the exercise's window, as far as a page can.
+void CloseForm();
 
 vertiso::BoardSize BoardSize();
 // Draws the triangle on the board's pixels in `colour`...

@@ -6,21 +6,7 @@
 
 bool PageControls::TimerOn() const { return page::TimerOn(); }
 
-void PageControls::SetTimerOn(bool on) {
-  if (on == TimerOn()) return;
-  if (on) schedule_.Start(page::Now());
-  page::SetTimerOn(on);
-  WakeForNextTick();
-}
-
-void PageControls::CatchUp() {
-  schedule_.CatchUp(page::Now(), *this);
-  WakeForNextTick();
-}
-
-void PageControls::WakeForNextTick() {
-  if (TimerOn()) page::WakeTimerIn(schedule_.UntilDue(page::Now()));
-}
+void PageControls::SetTimerOn(bool on) { page::SetTimerOn(on); }
 
 int PageControls::Elapsed() const { return page::Elapsed(); }
 
@@ -41,7 +27,21 @@ void PageControls::MessageClosed(int id) {
   if (found == waiting_.end()) return;  // closed twice, or never opened
   const vertiso::AfterMessage then = std::move(found->second);
   waiting_.erase(found);
-  // The time spent reading counts, even if the timer is late to say so.
-  CatchUp();
   then();
 }
+
+// One question at a time: the quit button does nothing while a box is open.
+void PageControls::AskYesNo(const std::string& text, vertiso::AfterAnswer answered) {
+  answered_ = std::move(answered);
+  page::AskYesNo(text);
+}
+
+void PageControls::QuestionAnswered(bool yes) {
+  if (!answered_) return;  // answered twice, or never asked
+  const vertiso::AfterAnswer answered = std::exchange(answered_, nullptr);
+  answered(yes);
+}
+
+vertiso::Milliseconds PageControls::Now() const { return page::Now(); }
+
+void PageControls::WakeTimerIn(vertiso::Milliseconds delay) { page::WakeTimerIn(delay); }

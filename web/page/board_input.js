@@ -47,26 +47,15 @@ tableauBleu.addEventListener('contextmenu', (event) => event.preventDefault());
 
 // --- the keyboard on the board ------------------------------------------------------
 
-// A, B, C take hold of a vertex; the arrows move it by a pixel, by ten with
-// Shift; Space or Enter lets go, judged as a release. Taking hold and letting
-// go happen once a stroke, however long the key is held; only arrows repeat.
-const kVertexKeys = { a: 1, b: 2, c: 3 };
-const kArrows = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+// The keys the board knows, by the numbers of the rules' BoardKey; what they
+// do is the rules' business.
+const kBoardKeys = { a: 1, b: 2, c: 3, t: 4, ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, ' ': 9, Enter: 10 };
 
 tableauBleu.addEventListener('keydown', (event) => {
-  // Alt goes to the buttons' shortcuts; Control and Meta mean nothing here.
-  if (!rules || event.altKey || event.ctrlKey || event.metaKey) return;
-  const letter = event.key.toLowerCase();
-  if (letter in kVertexKeys) {
-    if (!event.repeat) rules.TableauBleuKeyHold(kVertexKeys[letter]);
-  } else if (event.key === ' ' || event.key === 'Enter') {
-    if (!event.repeat) rules.TableauBleuPointerUp();
-  } else if (event.key in kArrows) {
-    const [dx, dy] = kArrows[event.key].map((d) => d * (event.shiftKey ? 10 : 1));
-    rules.TableauBleuKeyNudge(dx, dy);
-  } else {
-    return;
-  }
+  if (!rules) return;
+  const key = kBoardKeys[event.key.length === 1 ? event.key.toLowerCase() : event.key] ?? 0;
+  const command = event.altKey || event.ctrlKey || event.metaKey;
+  if (!rules.TableauBleuKeyDown(key, event.shiftKey, command, event.repeat)) return;
   event.preventDefault();  // no scrolling, and no key reaching a box the key opened
 });
 

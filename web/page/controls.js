@@ -5,12 +5,13 @@
 // results; and the board, its drawing and its description.
 
 const kLayout = { width: 587, height: 335 };
-const kBoard = { width: 359, height: 260 };
 const kNavy = 0x00800000;  // the board's colour, as the rules write colours
 
 const $ = (id) => document.getElementById(id);
 const form1 = $('Form1');
 const tableauBleu = $('TableauBleu');
+// The board's size in board pixels, as the page lays it out.
+const kBoard = { width: tableauBleu.width, height: tableauBleu.height };
 const biGaugeTemps = $('BiGaugeTemps');
 // In the order of the rules' kinds: isosceles, equilateral, right-angled.
 const resultBoxes = [$('CheckIso'), $('CheckEqui'), $('CheckRect')];
@@ -58,6 +59,16 @@ const pageForRules = {
     OpenBox({ caption: 'VERTISO', text: RulesText(at, length), buttons: [{ label: 'OK', value: 'ok' }], escape: 'ok' },
             () => rules.MessageClosed(id));
   },
+  askYesNo: (at, length) => {
+    OpenBox({
+      caption: 'Information',
+      text: RulesText(at, length),
+      icon: true,
+      buttons: [{ label: 'Oui', key: 'O', value: 'yes' }, { label: 'Non', key: 'N', value: 'no' }],
+      escape: 'no',
+    }, (answer) => rules.QuestionAnswered(answer === 'yes' ? 1 : 0));
+  },
+  closeForm: () => CloseForm(),
   boardWidth: () => kBoard.width,
   boardHeight: () => kBoard.height,
   traceTriplet: (colour, namesAt, namesLength, ax, ay, bx, by, cx, cy) => {

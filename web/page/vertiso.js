@@ -7,21 +7,9 @@
 
 // --- the buttons ------------------------------------------------------------------
 
-const kQuitQuestion = "   L'exercice n'est pas terminé,   \r   veux-tu vraiment quitter ?";
-
 // "Quitter": while an exercise runs, the count pauses and the pupil is asked.
 function SpeedButton1Click() {
-  if (!rules.FormCloseQuery()) return CloseForm();
-  OpenBox({
-    caption: 'Information',
-    text: kQuitQuestion,
-    icon: true,
-    buttons: [{ label: 'Oui', key: 'O', value: 'yes' }, { label: 'Non', key: 'N', value: 'no' }],
-    escape: 'no',
-  }, (answer) => {
-    rules.QuitAnswered(answer === 'yes' ? 1 : 0);
-    if (answer === 'yes') CloseForm();
-  });
+  rules.FormCloseQuery();
 }
 
 // A page cannot close the tab the pupil opened: it says that VERTISO is

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "exercise_controls.h"
+#include "geo_point.h"
+
+// What the pupil's session says to a screen reader as the exercise goes on,
+// short, in French: what a sighted pupil sees happen on the board.
+namespace vertiso::announcements {
+
+// A vertex moved by a key: "A : 120 ; 45".
+std::string VertexPlace(const TGeoPoint& vertex);
+
+// After a release that opened no box: "Côtés : AB 120, BC 98, CA 140".
+std::string Sides(const TTriplet& triplet);
+
+// After "Encore": the new triangle's vertices.
+std::string NewTriangle(const TTriplet& triplet);
+
+// A result ticked: "Triangle isocèle obtenu".
+std::string Obtained(TriangleKind kind);
+
+// The time left, asked for by the pupil or told at a few moments.
+std::string TimeLeft(const ExerciseControls& controls);
+
+// When the time left is told unasked: true for the count that leaves 20,
+// then 10 seconds.
+bool IsTimeMilestone(int halfSeconds);
+
+// The count as a screen reader says the progress bar: "12 secondes sur 30".
+std::string Elapsed(int halfSeconds);
+
+}  // namespace vertiso::announcements

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "board_keys.h"
+#include "board_view.h"
+#include "chronometer.h"
+#include "exercise_controls.h"
+#include "random_source.h"
+#include "triangle_board.h"
+
+namespace vertiso {
+
+// The pupil's session: what each thing the pupil does to the exercise does,
+// in which order, whatever the front-end. A front-end turns its events into
+// these actions and draws; the session applies the rules and reaches the
+// front-end only through its controls and its view of the board.
+//
+// It keeps the triangle, the deal and the half-seconds' schedule: the
+// front-end's timer only wakes it up, and its clock says what time it is.
+class ExerciseSession {
+ public:
+  ExerciseSession(ExerciseControls& controls, BoardView& view);
+  ExerciseSession(const ExerciseSession&) = delete;
+  ExerciseSession& operator=(const ExerciseSession&) = delete;
+  ~ExerciseSession();
+
+  // A fresh exercise, its triangles dealt from `random` from now on.
+  void Start(RandomSource random);
+  // The board was painted from nothing: the triangle goes on it.
+  void Paint();
+
+  // The pupil's hands on the board, in board pixels. Every mouse button
+  // presses, moves and releases alike; a finger or a pen reaches further.
+  void Press(std::int64_t x, std::int64_t y, PointerKind kind);
+  void Move(std::int64_t x, std::int64_t y);
+  void Release();
+  // The pointer was taken from the board without being released there (the
+  // system cancelled a touch, a box took the mouse): the vertex held is let
+  // go, and nothing is judged.
+  void CancelPointer();
+  // A key pressed while the board has the focus; true when it means
+  // something there, so that the front-end does nothing else with it.
+  bool KeyDown(const KeyStroke& stroke);
+
+  // "Encore": a new triangle, unless an exercise runs.
+  void Encore();
+  // The pupil asks to close: `decided` gets whether to close, at once while
+  // no exercise runs, else once the pupil has answered the quit question.
+  void CloseQuery(std::function<void(bool closes)> decided);
+  // The front-end's timer woke up, however late.
+  void TimerFired();
+
+  const TBoard& Board() const { return board_; }
+
+ private:
+  class Rules;
+
+  void NewTriplet();
+  void Describe();
+  void AnnounceHold();
+  void HoldByKey(int number);
+  void Nudge(std::int64_t dx, std::int64_t dy);
+  void CatchUp();
+  template <typename Change>
+  void EraseAndRedraw(Change change);
+
+  ExerciseControls& controls_;
+  BoardView& view_;
+  std::unique_ptr<Rules> rules_;
+  RandomSource random_{0};
+  TBoard board_;  // Triplet, TraceColor and DragIndex
+  TickSchedule schedule_;
+  int boxesOpened_ = 0;
+};
+
+}  // namespace vertiso

@@ -1,0 +1,10 @@
+# The exercise's sources, relative to exercise/: its library, and the fuzz
+# target that compiles them again with clang's instrumentation.
+set(VERTISO_EXERCISE_SOURCES
+  announcements.cpp
+  board_description.cpp
+  chronometer.cpp
+  exercise_session.cpp
+  random_source.cpp
+  triangle_board.cpp
+  triangle_judge.cpp)

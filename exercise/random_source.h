@@ -6,7 +6,9 @@
 namespace vertiso {
 
 // Uniform integers for dealing triangles. Seeded once: from the clock in the
-// program, from a fixed number in tests so that a deal can be replayed.
+// program, from a fixed number in tests so that a deal can be replayed. The
+// same seed deals the same triangles in every edition, whatever standard
+// library it is built with.
 class RandomSource {
  public:
   explicit RandomSource(std::uint32_t seed) : engine_(seed) {}

@@ -56,9 +56,9 @@ function EvaluateLine(line, read, run) {
 // The whole report, as report.json holds it.
 function Evaluate(lines, folder, run) {
   const cache = new Map();
-  const read = (spec) => {
-    if (!cache.has(spec)) cache.set(spec, ReadSamples(folder, spec));
-    return cache.get(spec);
+  const read = (pattern) => {
+    if (!cache.has(pattern)) cache.set(pattern, ReadSamples(folder, pattern));
+    return cache.get(pattern);
   };
   const evaluated = lines.map((line) => EvaluateLine(line, read, run));
   const goals = evaluated.filter((line) => line.goal);

@@ -56,10 +56,10 @@ function SamplesOfFile(file) {
   return text.split('\n').map(ParseFields).filter((sample) => Object.keys(sample).length > 0);
 }
 
-// SPEC: a file's name in FOLDER, or `NAME.*`.
-function ReadSamples(folder, spec) {
-  if (!spec.endsWith('.*')) return SamplesOfFile(path.join(folder, spec));
-  const prefix = spec.slice(0, -1);
+// PATTERN: a file's name in FOLDER, or `NAME.*`.
+function ReadSamples(folder, pattern) {
+  if (!pattern.endsWith('.*')) return SamplesOfFile(path.join(folder, pattern));
+  const prefix = pattern.slice(0, -1);
   const names = fs.existsSync(folder) ? fs.readdirSync(folder) : [];
   return names.filter((name) => name.startsWith(prefix)).sort()
     .flatMap((name) => SamplesOfFile(path.join(folder, name)));

@@ -18,8 +18,7 @@ bool HasDisplay() {
 // is asked for, otherwise halfway through building the window. Where the
 // session has no bus, D-Bus forks to look for one, and after a fork each page
 // the program has written costs a fault when it is written again: asked for
-// now, that is a few pages instead of most of the window's (measured on a
-// virtual machine: about 90 faults fewer, 1 to 2 ms sooner on screen).
+// now, that is a few pages instead of most of the window's.
 void ConnectAccessibilityNow() { QAccessible::isActive(); }
 
 }  // namespace

@@ -4,11 +4,12 @@
 //
 //   node measure.js BUILT_FOLDER RESULTS_FOLDER PAIRS
 //
-// Writes into RESULTS_FOLDER, one number a line: web-first.{vertiso,floor}
-// (ms from navigation to the first frame after the triangle was drawn),
-// web-move.{vertiso,floor} (µs for one pointer move handled, against one
-// redraw of the floor's triangle); and web-size (the bytes of what the page
-// loads, each file gzipped, then the same for the floor page).
+// Writes into RESULTS_FOLDER, one pair a line, in bench/report.js's format:
+// web-first (vertiso_ms, floor_ms: from navigation to the first frame after
+// the triangle was drawn), web-move (vertiso_us, floor_us: one pointer move
+// handled, against one redraw of the floor's triangle; moves: how many were
+// timed together) and web-size (vertiso_bytes, floor_bytes: what the page
+// loads, each file gzipped).
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -122,10 +123,12 @@ async function Main() {
   const browser = await LaunchChromium();
   const context = await browser.newContext({ viewport: kViewport });
   await context.addInitScript(WatchFirstDrawing);
-  const write = (name, lines) => fs.writeFileSync(path.join(results, name), lines.map((v) => `${v}\n`).join(''));
+  // PAIRS: { vertiso: [...], floor: [...] }, written as vertiso_UNIT and floor_UNIT.
+  const write = (name, unit, pairs, extra = '') => fs.writeFileSync(path.join(results, name), pairs.vertiso.map(
+    (v, i) => `vertiso_${unit}=${v} floor_${unit}=${pairs.floor[i]}${extra}\n`).join(''));
 
-  write('web-size', [await LoadedSize(context, vertisoUrl, { help: true }),
-                     await LoadedSize(context, floorUrl, { help: false })]);
+  write('web-size', 'bytes', { vertiso: [await LoadedSize(context, vertisoUrl, { help: true })],
+                               floor: [await LoadedSize(context, floorUrl, { help: false })] });
 
   // Each page goes first in every other pair: the page opened just after
   // another one shares the processors with that one's tab being closed.
@@ -136,8 +139,7 @@ async function Main() {
     const order = i % 2 ? ['floor', 'vertiso'] : ['vertiso', 'floor'];
     for (const name of order) first[name].push(await FirstFrame(context, name === 'floor' ? floorUrl : vertisoUrl));
   }
-  write('web-first.vertiso', first.vertiso);
-  write('web-first.floor', first.floor);
+  write('web-first', 'ms', first);
 
   const vertiso = await context.newPage();
   await vertiso.goto(vertisoUrl);
@@ -162,8 +164,7 @@ async function Main() {
   await vertiso.evaluate(() => document.querySelectorAll('dialog[open]').forEach((box) => box.close()));
   const after = await vertiso.evaluate(() => document.getElementById('TableauBleu').getAttribute('aria-description'));
   if (!after.includes('A en (60 ; 60)')) throw new Error(`the moves did not move A: ${after}`);
-  write('web-move.vertiso', move.vertiso);
-  write('web-move.floor', move.floor);
+  write('web-move', 'us', move, ` moves=${kMoves}`);
   await browser.close();
 }
 

@@ -16,8 +16,8 @@
 // the tiles drawn in since the last time are put on the canvas. So the
 // page's start makes no image at all, and a move puts some thirty tiles of
 // 64 pixels (twice as many of 32). One image the size of the canvas, filled
-// and put whole, meant twice the canvas's memory touched for the first
-// time, which took longer than all the rest of the page's start.
+// and put whole, would touch twice the canvas's memory for the first time
+// as the page starts.
 
 const kTileShift = 6;
 const kTile = 1 << kTileShift;  // device pixels each way

@@ -20,9 +20,13 @@ ChronoTimer::ChronoTimer(QObject* parent) : QObject(parent), clock_(SteadyNow) {
 
 void ChronoTimer::SetOn(bool on) {
   on_ = on;
-  if (!on) timer_.stop();
+  if (on) return;
+  timer_.stop();
+  due_.reset();
 }
 
 void ChronoTimer::WakeIn(vertiso::Milliseconds delay) {
-  if (on_) timer_.start(delay);
+  if (!on_) return;
+  due_ = clock_() + delay;
+  timer_.start(delay);
 }

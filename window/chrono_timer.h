@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "exercise_controls.h"
 
@@ -22,8 +23,8 @@ class ChronoTimer : public QObject {
   // Off, it fires no more until it is on and woken again.
   void SetOn(bool on);
   void WakeIn(vertiso::Milliseconds delay);
-  // How long until it fires; negative when it will not.
-  int RemainingMilliseconds() const { return timer_.remainingTime(); }
+  // When it was last told to fire, on its clock; none while it is off.
+  std::optional<vertiso::Milliseconds> Due() const { return due_; }
 
   vertiso::Milliseconds Now() const { return clock_(); }
   // Tests drive the time themselves.
@@ -35,5 +36,6 @@ class ChronoTimer : public QObject {
  private:
   Clock clock_;
   QTimer timer_;
+  std::optional<vertiso::Milliseconds> due_;
   bool on_ = false;
 };

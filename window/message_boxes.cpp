@@ -1,9 +1,11 @@
 #include "message_boxes.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 
 namespace {
 
@@ -19,9 +21,28 @@ class CentredBox : public QMessageBox {
     // that centre it on the screen.
     setAccessibleName(title);
     setAccessibleDescription(text.simplified());
+    qApp->installEventFilter(this);
   }
 
  protected:
+  // A key that was already down when the box opened (the Enter or Space
+  // that let go of a vertex and opened it) goes on repeating into the box,
+  // then is released there: neither may close it unread. The box heeds only
+  // keys pressed while it is open, and not their repeats.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::KeyRelease) return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat()) return true;
+    if (press) {
+      pressedHere_.insert(key->key());
+      return false;
+    }
+    return !pressedHere_.remove(key->key());
+  }
+
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
@@ -30,6 +51,9 @@ class CentredBox : public QMessageBox {
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
   }
+
+ private:
+  QSet<int> pressedHere_;
 };
 
 }  // namespace

@@ -1,0 +1,268 @@
+// The pupils' sessions that both editions must play alike
+// (tests/sessions/pupil_sessions.json), played on the real window: mouse,
+// finger and keys through Qt Test's events, the clock driven, every box
+// answered by a click on its button, as a pupil does.
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QProgressBar>
+#include <QToolButton>
+
+#include "window_fixture.h"
+
+namespace {
+
+QJsonObject Table() {
+  QFile file(QStringLiteral(VERTISO_SESSIONS_FILE));
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", VERTISO_SESSIONS_FILE);
+  return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QPoint PointOf(const QJsonValue& value) {
+  const QJsonArray xy = value.toArray();
+  return {xy.at(0).toInt(), xy.at(1).toInt()};
+}
+
+QPointingDevice* TouchScreen() {
+  static QPointingDevice* device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+  return device;
+}
+
+// "Shift+Right" as Qt names it.
+std::pair<Qt::Key, Qt::KeyboardModifiers> KeyOf(const QString& name) {
+  static const QHash<QString, Qt::Key> kKeys{
+      {"A", Qt::Key_A},         {"B", Qt::Key_B},         {"C", Qt::Key_C},         {"T", Qt::Key_T},
+      {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
+      {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}, {"Tab", Qt::Key_Tab},    {"Escape", Qt::Key_Escape}};
+  const bool shift = name.startsWith(QStringLiteral("Shift+"));
+  const QString key = shift ? name.mid(6) : name;
+  if (!kKeys.contains(key)) qFatal("no key %s", qPrintable(name));
+  return {kKeys.value(key), shift ? Qt::ShiftModifier : Qt::NoModifier};
+}
+
+// Plays one session's steps, one each time the event loop turns, so that a
+// step that opens a modal box (which blocks until it closes) lets the next
+// ones run inside the box's own loop, as the pupil's next actions do.
+class SessionPlayer {
+ public:
+  SessionPlayer(TForm1& form, const QJsonObject& texts) : form_(form), texts_(texts), start_(drivenNow) {
+    QObject::connect(BoardOf(form), &PaintBox::Said, [this](const QString& text) { said_ = text; });
+  }
+
+  void Play(const QJsonArray& steps) {
+    for (const QJsonValue& step : steps) Add(step.toObject());
+    Next();
+    done_.exec();
+  }
+
+ private:
+  void Add(const QJsonObject& step) {
+    if (step.contains("at")) actions_.push_back([this, at = step["at"].toInt()] { MoveClockTo(at); });
+    actions_.push_back([this, step] { Act(step); });
+    if (step.contains("then")) actions_.push_back([this, step] { Check(step["then"].toObject()); });
+  }
+
+  // Each step has a timer of its own: Qt fires no timer again while its
+  // last firing runs, as it does until a box the step opened closes.
+  void Next() { QTimer::singleShot(0, &done_, [this] { Step(); }); }
+
+  void Step() {
+    if (finished_) return;
+    Next();
+    NoteBoxes();
+    if (closing_) return;  // the box the pupil closed has not gone yet
+    if (next_ < actions_.size() && !QTest::currentTestFailed()) {
+      actions_[next_++]();
+      return;
+    }
+    // Done, or failed: no box may stay open to block the test.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      if (!QTest::currentTestFailed()) QTest::qFail("a box is still open at the end of the session", __FILE__, __LINE__);
+      box->close();
+      return;
+    }
+    done_.quit();
+    finished_ = true;
+  }
+
+  // The boxes open, in the order they opened.
+  void NoteBoxes() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (!box || !box->isVisible()) continue;
+      if (std::none_of(boxes_.begin(), boxes_.end(), [box](const auto& seen) { return seen == box; }))
+        boxes_.emplace_back(box);
+    }
+  }
+
+  QStringList OpenTexts() {
+    NoteBoxes();
+    QStringList texts;
+    for (const auto& box : boxes_)
+      if (box && box->isVisible()) texts << box->text();
+    return texts;
+  }
+
+  // The timer fires at each instant it was told to, up to `at`.
+  void MoveClockTo(int at) {
+    const vertiso::Milliseconds target = start_ + vertiso::Milliseconds(at);
+    ChronoTimer* timer = form_.TimerChrono();
+    while (timer->IsOn() && timer->Due() && *timer->Due() <= target) {
+      drivenNow = std::max(drivenNow, *timer->Due());
+      form_.TimerChronoTimer();
+    }
+    drivenNow = std::max(drivenNow, target);
+  }
+
+  void Act(const QJsonObject& step) {
+    PaintBox* board = BoardOf(form_);
+    const bool finger = step["with"].toString() == QStringLiteral("finger");
+    if (step.contains("press")) {
+      pointer_ = PointOf(step["press"]);
+      if (finger) {
+        Touch().press(0, pointer_, board).commit();
+        return;
+      }
+      return QTest::mousePress(board, Qt::LeftButton, {}, pointer_);
+    }
+    if (step.contains("move")) {
+      pointer_ = PointOf(step["move"]);
+      if (finger) {
+        Touch().move(0, pointer_, board).commit();
+        return;
+      }
+      return QTest::mouseMove(board, pointer_);
+    }
+    if (step.contains("release")) {
+      if (finger) {
+        Touch().release(0, pointer_, board).commit();
+        return;
+      }
+      return QTest::mouseRelease(board, Qt::LeftButton, {}, pointer_);
+    }
+    if (step.contains("focusBoard")) return board->setFocus(Qt::OtherFocusReason);
+    if (step.contains("key")) {
+      const auto [key, modifiers] = KeyOf(step["key"].toString());
+      Key(true, key, modifiers, false);
+      return Key(false, key, modifiers, false);
+    }
+    if (step.contains("down") || step.contains("up")) {
+      const bool down = step.contains("down");
+      const auto [key, modifiers] = KeyOf(step[down ? "down" : "up"].toString());
+      return Key(down, key, modifiers, step["repeat"].toBool());
+    }
+    if (step.contains("button")) return ClickButton(step["button"].toString());
+    if (step.contains("choose")) return Choose(step["choose"].toString());
+  }
+
+  QTest::QTouchEventWidgetSequence Touch() { return QTest::touchEvent(BoardOf(form_), TouchScreen(), false); }
+
+  // A key goes where the keyboard is: the box on top, or the window.
+  void Key(bool down, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat) {
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target) {
+      if (QApplication::activeWindow() != &form_) {
+        form_.activateWindow();  // given back by the window manager once a box is gone
+        if (!QTest::qWaitForWindowActive(&form_)) qWarning("window not active again");
+      }
+      target = &form_;
+    }
+    const QPointer<QWidget> box = QApplication::activeModalWidget();
+    QTest::simulateEvent(target->windowHandle(), down, key, modifiers, {}, repeat);
+    if (box && !box->isVisible()) closing_ = box;
+  }
+
+  void ClickButton(const QString& caption) {
+    const char* name = caption == QStringLiteral("Quitter") ? "SpeedButton1"
+                       : caption == QStringLiteral("Encore") ? "SpeedButton2"
+                                                             : "SpeedButton3";
+    QTest::mouseClick(form_.findChild<QToolButton*>(name), Qt::LeftButton);
+  }
+
+  void Choose(const QString& label) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY2(box, "a box is open");
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text().remove(QLatin1Char('&')) != label) continue;
+      closing_ = box;
+      return QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QFAIL(qPrintable("no button " + label + " on the box"));
+  }
+
+  void Check(const QJsonObject& then) {
+    if (then.contains("open")) {
+      QStringList expected;
+      for (const QJsonValue& text : then["open"].toArray())
+        expected << texts_.value(text.toString()).toString(text.toString());
+      QCOMPARE(OpenTexts(), expected);
+    }
+    if (then.contains("ticks")) {
+      QStringList ticked;
+      for (const char* name : {"iso", "equi", "rect"}) {
+        const QString box = QStringLiteral("Check") + QString::fromLatin1(name).at(0).toUpper() +
+                            QString::fromLatin1(name).mid(1);
+        if (form_.findChild<QCheckBox*>(box)->isChecked()) ticked << QString::fromLatin1(name);
+      }
+      QStringList expected;
+      for (const QJsonValue& name : then["ticks"].toArray()) expected << name.toString();
+      ticked.sort();
+      expected.sort();
+      QCOMPARE(ticked, expected);
+    }
+    if (then.contains("count"))
+      QCOMPARE(form_.findChild<QProgressBar*>("BiGaugeTemps")->value(), then["count"].toInt());
+    if (then.contains("running")) QCOMPARE(form_.TimerChrono()->IsOn(), then["running"].toBool());
+    if (then.contains("held")) {
+      const int held = form_.Board().DragIndex;
+      QCOMPARE(held ? QString(QChar('A' + held - 1)) : QString(), then["held"].toString());
+    }
+    if (then.contains("vertices")) {
+      const QJsonArray expected = then["vertices"].toArray();
+      for (int i = 1; i <= 3; ++i) QCOMPARE(VertexOf(form_, i), PointOf(expected.at(i - 1)));
+    }
+    if (then.contains("said")) QCOMPARE(said_, then["said"].toString());
+    if (then.contains("closed")) QCOMPARE(!form_.isVisible(), then["closed"].toBool());
+  }
+
+  TForm1& form_;
+  QJsonObject texts_;
+  vertiso::Milliseconds start_;
+  std::vector<std::function<void()>> actions_;
+  std::size_t next_ = 0;
+  std::vector<QPointer<QMessageBox>> boxes_;
+  QPointer<QWidget> closing_;
+  QPoint pointer_;
+  QString said_;
+  QEventLoop done_;
+  bool finished_ = false;
+};
+
+}  // namespace
+
+class PupilSessionsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  void playsAsRecorded_data() {
+    QTest::addColumn<QJsonObject>("session");
+    for (const QJsonValue& session : Table()["sessions"].toArray())
+      QTest::newRow(qPrintable(session["name"].toString())) << session.toObject();
+  }
+
+  void playsAsRecorded() {
+    QFETCH(QJsonObject, session);
+    auto form = MakeForm(static_cast<std::uint32_t>(session["seed"].toInt()));
+    const QJsonArray deal = session["deal"].toArray();
+    for (int i = 1; i <= 3; ++i) QCOMPARE(VertexOf(*form, i), PointOf(deal.at(i - 1)));
+    SessionPlayer(*form, Table()["texts"].toObject()).Play(session["steps"].toArray());
+  }
+};
+
+QTEST_MAIN(PupilSessionsTest)
+#include "pupil_sessions_test.moc"

@@ -5,21 +5,25 @@
 // page's style and scripts, the WebAssembly among them, are written into
 // index.html itself: one file to read before the first frame instead of
 // ten. The help, read only when it is asked for, stays beside it in help.js.
+// Beside them, for a page served over HTTPS: its service worker, its web app
+// manifest and the manifest's icons.
 //
-//   node assemble.js PAGE_DIR HELP_FILE WASM_FILE OUT_DIR
+//   node assemble.js PAGE_DIR HELP_FILE WASM_FILE ICONS_DIR OUT_DIR
 'use strict';
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-const [pageDir, helpFile, wasmFile, outDir] = process.argv.slice(2);
+const [pageDir, helpFile, wasmFile, iconsDir, outDir] = process.argv.slice(2);
 if (!outDir) {
-  console.error('usage: node assemble.js PAGE_DIR HELP_FILE WASM_FILE OUT_DIR');
+  console.error('usage: node assemble.js PAGE_DIR HELP_FILE WASM_FILE ICONS_DIR OUT_DIR');
   process.exit(2);
 }
 
 // Writes only what changed, so that a build that changed nothing touches nothing.
 function Put(name, content) {
   const target = path.join(outDir, name);
+  fs.mkdirSync(path.dirname(target), { recursive: true });
   if (fs.existsSync(target) && fs.readFileSync(target).equals(Buffer.from(content))) return;
   fs.writeFileSync(target, content);
 }
@@ -40,9 +44,66 @@ const Source = (name) => generated[name] ?? Uncommented(name, fs.readFileSync(pa
 // Nothing in them may end the element early.
 const Inline = (tag, name) => `<${tag}>\n${Source(name).replace(/<\/(script|style)/gi, '<\\/$1')}</${tag}>`;
 
+// The page's icon written in it, so that the browser asks for no other.
+function IconAsData(name) {
+  let icon = fs.readFileSync(path.join(iconsDir, path.basename(name)));
+  if (!name.endsWith('.svg')) return `data:image/png;base64,${icon.toString('base64')}`;
+  icon = icon.toString('utf8').replace(/<\?xml[^>]*\?>\s*|<!--[\s\S]*?-->\s*/g, '').replace(/\s+/g, ' ');
+  return `data:image/svg+xml;base64,${Buffer.from(icon).toString('base64')}`;
+}
+
+// --- the page's Content-Security-Policy: its own inline scripts and styles only -----
+
+// What the browser hashes: an element's text as parsed, line ends made \n.
+function Hash(text) {
+  const parsed = text.replace(/\r\n?/g, '\n');
+  return `'sha256-${crypto.createHash('sha256').update(parsed, 'utf8').digest('base64')}'`;
+}
+const ElementTexts = (html, tag) => [...html.matchAll(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`, 'g'))]
+  .map((m) => m[1]);
+
+// The help is shown in a frame made from its text (srcdoc), which is under
+// the page's policy: its own style, and the one the page's scripts give it,
+// need their hashes too. A style a script makes is found by its text, set
+// right after it is created: one that is not would be refused.
+function StylesMadeByScripts(scripts) {
+  const made = [];
+  for (const script of scripts) {
+    const created = script.match(/createElement\('style'\)/g) || [];
+    const texts = [...script.matchAll(/(\w+) = \w+\.createElement\('style'\);\s*\1\.textContent = '([^'\\]*)';/g)];
+    if (texts.length !== created.length) {
+      throw new Error('A script makes a style element whose text is not a plain string set right after it: '
+                      + 'its hash cannot be put in the page\'s policy.');
+    }
+    made.push(...texts.map((m) => m[2]));
+  }
+  return made;
+}
+
+function WithPolicy(html, help) {
+  const scripts = ElementTexts(html, 'script');
+  const styles = [...ElementTexts(html, 'style'), ...ElementTexts(help, 'style'), ...StylesMadeByScripts(scripts)];
+  const hashes = { '{script hashes}': scripts.map(Hash).join(' '), '{style hashes}': styles.map(Hash).join(' ') };
+  let filled = 0;
+  const done = html.replace(/\{(script|style) hashes\}/g, (token) => {
+    filled++;
+    return hashes[token];
+  });
+  if (filled !== 2) throw new Error('The page\'s policy must hold {script hashes} and {style hashes} once each.');
+  return done;
+}
+
+// --- the folder ---------------------------------------------------------------------
+
 fs.mkdirSync(outDir, { recursive: true });
-Put('index.html', Source('index.html')
+const help = fs.readFileSync(helpFile, 'utf8');
+Put('index.html', WithPolicy(Source('index.html')
   .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => Inline('style', name))
-  .replace(/<script src="([^"]+)"><\/script>/g, (_, name) => Inline('script', name)));
+  .replace(/<script src="([^"]+)"><\/script>/g, (_, name) => Inline('script', name))
+  .replace(/<link rel="icon" href="([^"]+)"/g, (_, name) => `<link rel="icon" href="${IconAsData(name)}"`), help));
 // One help file for both editions, read as UTF-8.
-Put('help.js', `var VertisoHelp = ${JSON.stringify(fs.readFileSync(helpFile, 'utf8'))};\n`);
+Put('help.js', `var VertisoHelp = ${JSON.stringify(help)};\n`);
+Put('service_worker.js', Source('service_worker.js'));
+const manifest = Source('vertiso.webmanifest');
+Put('vertiso.webmanifest', manifest);
+for (const { src } of JSON.parse(manifest).icons) Put(src, fs.readFileSync(path.join(iconsDir, path.basename(src))));

@@ -24,13 +24,15 @@ const kMoves = 200;
 
 // The floor page: the page's own markup and style (written in it, as the
 // page's are), without its scripts and its WebAssembly, with floor.js
-// written at the end of its body instead.
+// written at the end of its body instead, and without the page's policy,
+// which would refuse floor.js.
 function MakeFloorPage() {
   const folder = path.join(results, 'floor-page');
   fs.mkdirSync(folder, { recursive: true });
   const floor = fs.readFileSync(path.join(__dirname, 'floor.js'), 'utf8');
   const markup = fs.readFileSync(path.join(built, 'index.html'), 'utf8')
     .replace(/<script\b[^>]*>[\s\S]*?<\/script>\s*/g, '')
+    .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\s*/, '')
     .replace('</body>', () => `<script>\n${floor}</script>\n</body>`);
   fs.writeFileSync(path.join(folder, 'index.html'), markup);
   return pathToFileURL(path.join(folder, 'index.html')).href;

@@ -273,8 +273,9 @@ test('from a web server as from disk, nothing fetched from anywhere else', async
     assert.equal((await vertiso.Enter()).text, texts.isosceles);
     await vertiso.page.keyboard.press('Alt+A');
     await vertiso.page.frameLocator('#HelpPage').locator('h1').waitFor();
-    assert.deepEqual([...new Set(vertiso.requests.map((url) => new URL(url).pathname))].sort(), ['/', '/help.js'],
-                     'the page, then its help when asked for');
+    assert.deepEqual([...new Set(vertiso.requests.map((url) => new URL(url).pathname))].sort(),
+                     ['/', '/help.js', '/service_worker.js'],
+                     'the page, its service worker (which keeps the page and its help), then its help when asked for');
     assert.ok(vertiso.requests.every((url) => url.startsWith(home)), vertiso.requests.join(' '));
     await vertiso.Close();
   } finally {

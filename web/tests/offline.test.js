@@ -1,0 +1,148 @@
+// The page served over HTTPS, or from this computer as here: installable,
+// its files kept by its service worker, so that it opens again with no
+// network, and a new version on the server seen at the next opening. From
+// disk and over plain HTTP, no service worker: the page as it always was.
+'use strict';
+const assert = require('node:assert/strict');
+const net = require('node:net');
+const { after, before, test } = require('node:test');
+const { Exercise, LaunchChromium, OpenExercise, kPageUrl } = require('./support');
+const { Served } = require('./serving');
+
+let browser;
+before(async () => { browser = await LaunchChromium(); });
+after(async () => { await browser.close(); });
+
+// Opened once, online: resolves when its service worker has kept its files.
+// The page's own clock is the test's, stopped: this one waits in Node.
+async function FirstVisit(served, seed = 1) {
+  const vertiso = await OpenExercise(browser, { url: served.home, seed });
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error('no service worker ready within 20 s')), 20000);
+  });
+  await Promise.race([vertiso.page.evaluate(() => navigator.serviceWorker.ready.then(() => true)), late])
+    .finally(() => clearTimeout(timer));
+  return vertiso;
+}
+
+// The page opened in a new tab of the same browser, as a pupil opens it again.
+async function OpenAgain(vertiso, address) {
+  const page = await vertiso.context.newPage();
+  page.on('pageerror', (error) => vertiso.errors.push(error.message));
+  await page.goto(address);
+  await page.waitForSelector('html[data-ready]');
+  return new Exercise(vertiso.context, page, vertiso.requests, vertiso.errors);
+}
+
+// The pupil moves a vertex; the help opens, its text there.
+async function Plays(vertiso) {
+  const [a, b] = await vertiso.Vertices();
+  const to = [Math.round((a[0] + b[0]) / 2) + 20, Math.round((a[1] + b[1]) / 2)];
+  await vertiso.DragVertex(1, to);
+  await vertiso.CloseBoxes();
+  assert.deepEqual(await vertiso.Vertex(1), to, 'the vertex moved');
+  await vertiso.page.keyboard.press('Alt+A');
+  const title = vertiso.page.frameLocator('#HelpPage').locator('h1');
+  await title.waitFor();
+  return title.textContent();
+}
+
+test('served: installable, with its French manifest and its icons', () => Served.With(async (served) => {
+  const vertiso = await FirstVisit(served);
+  const cdp = await vertiso.context.newCDPSession(vertiso.page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  // A test's browser context is a private one, which a pupil's is not.
+  assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), [],
+                   'nothing keeps it from being installed');
+  const { url, errors, data } = await cdp.send('Page.getAppManifest');
+  assert.equal(url, `${served.home}vertiso.webmanifest`);
+  assert.deepEqual(errors, []);
+  const manifest = JSON.parse(data);
+  assert.deepEqual([manifest.name, manifest.short_name, manifest.lang, manifest.display, manifest.start_url],
+                   ['VERTISO', 'VERTISO', 'fr', 'standalone', './']);
+  const icons = [];
+  for (const icon of manifest.icons) {
+    const response = await vertiso.page.request.get(new URL(icon.src, url).href);
+    assert.equal(response.status(), 200, icon.src);
+    assert.equal(response.headers()['content-type'], icon.type, icon.src);
+    icons.push(icon.sizes);
+  }
+  assert.ok(icons.includes('any') && icons.includes('256x256'), `a drawing, and a picture large enough: ${icons}`);
+  await vertiso.Close();
+}));
+
+test('served: opened again with the server gone, at any of its addresses, the help too',
+     () => Served.With(async (served) => {
+  const vertiso = await FirstVisit(served);
+  await served.Stop();
+  await vertiso.page.reload();
+  await vertiso.page.waitForSelector('html[data-ready]');
+  assert.equal(await Plays(vertiso), 'Aide de VERTISO', 'the help, never opened online');
+  for (const address of [`${served.home}index.html?seed=7`, `${served.home}?seed=8`]) {
+    const again = await OpenAgain(vertiso, address);
+    assert.equal(await Plays(again), 'Aide de VERTISO', address);
+  }
+  await vertiso.Close();
+}));
+
+test('served: a new version put on the server is the one opened next, and kept in its turn',
+     () => Served.With(async (served) => {
+  const vertiso = await FirstVisit(served);
+  served.Change('index.html', (page) => page.replace('<title>VERTISO</title>', '<title>VERTISO 2</title>'));
+  served.Change('help.js', (help) => help.replace('</a>Aide de VERTISO<', '</a>Aide de VERTISO 2<'));
+  const next = await OpenAgain(vertiso, served.home);
+  assert.equal(await next.page.title(), 'VERTISO 2');
+  assert.equal(await Plays(next), 'Aide de VERTISO 2');
+  await served.Stop();
+  const offline = await OpenAgain(vertiso, served.home);
+  assert.equal(await offline.page.title(), 'VERTISO 2', 'the new version is the one kept');
+  assert.equal(await Plays(offline), 'Aide de VERTISO 2');
+  await vertiso.Close();
+}));
+
+test('served: a network that takes connections and never answers gives the kept page after a few seconds',
+     () => Served.With(async (served) => {
+  const port = served.server.address().port;
+  const vertiso = await FirstVisit(served);
+  await served.Stop();
+  const held = [];
+  const silent = net.createServer((socket) => held.push(socket));
+  await new Promise((resolve) => { silent.listen(port, '127.0.0.1', resolve); });
+  try {
+    const started = Date.now();
+    const again = await OpenAgain(vertiso, served.home);
+    assert.ok(held.length > 0, 'the page was asked for');
+    assert.ok(Date.now() - started < 15000, 'long before the connection gives up');
+    assert.equal(await Plays(again), 'Aide de VERTISO');
+    await vertiso.Close();
+  } finally {
+    for (const socket of held) socket.destroy();
+    silent.close();
+  }
+}));
+
+test('from disk and over plain HTTP, no service worker is asked for, and the page works as it always did',
+     () => Served.With(async (served) => {
+  const fromDisk = await OpenExercise(browser, { url: kPageUrl });
+  await fromDisk.page.waitForLoadState('load');
+  assert.equal(await Plays(fromDisk), 'Aide de VERTISO');
+  assert.equal(fromDisk.requests.filter((url) => url.endsWith('service_worker.js')).length, 0);
+  await fromDisk.Close();
+
+  // The school's server by its name, over plain HTTP: this server stands
+  // for it as the browser's proxy.
+  const context = await browser.newContext({ proxy: { server: served.home }, locale: 'fr-FR',
+                                             viewport: { width: 1174, height: 670 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto('http://vertiso.ecole.example/?seed=1');
+  await page.waitForSelector('html[data-ready]');
+  await page.waitForLoadState('load');
+  assert.equal(await page.evaluate(() => window.isSecureContext), false, 'plain HTTP');
+  const overHttp = new Exercise(context, page, [], errors);
+  assert.equal(await Plays(overHttp), 'Aide de VERTISO');
+  assert.deepEqual(served.asked, ['http://vertiso.ecole.example/?seed=1', 'http://vertiso.ecole.example/help.js']);
+  await overHttp.Close();
+}));

@@ -19,13 +19,16 @@ function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
   dialog.setAttribute('aria-labelledby', captionId);
   dialog.setAttribute('aria-describedby', textId);
   // Closed at once when chosen, and the answer given then: the browser
-  // would only say later that the box closed.
+  // would only say later that the box closed. The keyboard goes back where
+  // it was when the box opened.
+  const focusBefore = document.activeElement;
   let open = true;
   const Choose = (value) => {
     if (!open) return;
     open = false;
     dialog.close();
     dialog.remove();
+    if (focusBefore?.isConnected) focusBefore.focus({ preventScroll: true });
     answered(value);
   };
   for (const { label, key, value } of buttons) {
@@ -42,6 +45,22 @@ function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
     button.addEventListener('click', () => Choose(value));
     dialog.querySelector('.buttons').append(button);
   }
+  // A key that was already down when the box opened (the Enter or Space
+  // that let go of a vertex and opened it) goes on repeating into the box,
+  // then is released there: neither may close it unread. The box heeds only
+  // keys pressed while it is open, and not their repeats.
+  const pressedHere = new Set();
+  const Ignore = (event) => {
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  };
+  dialog.addEventListener('keydown', (event) => {
+    if (event.repeat) Ignore(event);
+    else pressedHere.add(event.code);
+  }, { capture: true });
+  dialog.addEventListener('keyup', (event) => {
+    if (!pressedHere.delete(event.code)) Ignore(event);
+  }, { capture: true });
   dialog.addEventListener('cancel', (event) => {
     event.preventDefault();
     Choose(escape);

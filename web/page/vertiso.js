@@ -35,7 +35,9 @@ function SpeedButton2Click() {
 
 // "Aide": the help beside the exercise, which goes on meanwhile. The page is
 // read the first time it is asked for, from help.js (a page opened from disk
-// may not fetch the file itself).
+// may not fetch the file itself). Once it is closed, the keyboard goes back
+// where it was when it opened.
+let focusBeforeHelp = null;
 function ShowHelp(show) {
   if (show && typeof VertisoHelp === 'undefined') {
     const script = Object.assign(document.createElement('script'), { src: 'help.js' });
@@ -44,17 +46,28 @@ function ShowHelp(show) {
     return;
   }
   if (show && !$('HelpPage').srcdoc) $('HelpPage').srcdoc = VertisoHelp;
+  if (show === $('Help').hidden) {
+    if (show) focusBeforeHelp = document.activeElement;
+    else focusBeforeHelp?.focus({ preventScroll: true });
+  }
   $('Help').hidden = !show;
   FitToWindow();
   if (show) $('CloseHelp').focus();
 }
 
+// Speed buttons: pressed, they leave the keyboard where it is.
+for (const id of ['SpeedButton1', 'SpeedButton2', 'SpeedButton3']) {
+  $(id).addEventListener('mousedown', (event) => event.preventDefault());
+}
 $('SpeedButton1').addEventListener('click', () => rules && !BoxOpen() && SpeedButton1Click());
 $('SpeedButton2').addEventListener('click', () => rules && !BoxOpen() && SpeedButton2Click());
 $('SpeedButton3').addEventListener('click', () => !BoxOpen() && ShowHelp(true));
 $('CloseHelp').addEventListener('click', () => ShowHelp(false));
 $('StartAgain').addEventListener('click', StartAgain);
-$('Help').addEventListener('keydown', (event) => event.key === 'Escape' && ShowHelp(false));
+// Escape closes the help wherever the keyboard is, unless a box is open.
+document.addEventListener('keydown', (event) => {
+  if (event.key === 'Escape' && !$('Help').hidden && !BoxOpen()) ShowHelp(false);
+});
 $('HelpPage').addEventListener('load', SealHelpPage);
 
 // Only links to a place of the help page itself are followed; Escape closes

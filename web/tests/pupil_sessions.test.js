@@ -1,0 +1,120 @@
+// The pupils' sessions that both editions must play alike
+// (tests/sessions/pupil_sessions.json), played on the real page: the
+// mouse, a finger and the keyboard through the browser's own input, the
+// page's clock driven, every box answered by a click on its button.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { after, before, test } = require('node:test');
+const { LaunchChromium, OpenExercise } = require('./support');
+
+const table = JSON.parse(fs.readFileSync(path.resolve(__dirname, '../../tests/sessions/pupil_sessions.json'), 'utf8'));
+
+let browser;
+before(async () => { browser = await LaunchChromium(); });
+after(async () => { await browser.close(); });
+
+const kKeys = { Enter: 'Enter', Space: 'Space', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
+const kButtons = { Quitter: '#SpeedButton1', Encore: '#SpeedButton2', Aide: '#SpeedButton3' };
+
+// "Shift+Right" as the browser names it.
+function KeyOf(name) {
+  const shift = name.startsWith('Shift+');
+  const key = shift ? name.slice(6) : name;
+  return { key: kKeys[key] ?? key.toLowerCase(), shift };
+}
+
+// What the page shows of the exercise, as a step's `then` names it.
+async function State(vertiso) {
+  return vertiso.page.evaluate(() => {
+    const description = document.getElementById('TableauBleu').getAttribute('aria-description') ?? '';
+    const held = description.match(/^Sommet ([ABC]) tenu/);
+    const vertices = [...description.matchAll(/[ABC] en \((\d+) ; (\d+)\)/g)].map((m) => [Number(m[1]), Number(m[2])]);
+    return {
+      open: [...document.querySelectorAll('dialog[open]')].map((box) => box.querySelector('.text').textContent),
+      ticks: [['iso', 'CheckIso'], ['equi', 'CheckEqui'], ['rect', 'CheckRect']]
+        .filter(([, id]) => document.getElementById(id).checked).map(([name]) => name),
+      count: document.getElementById('BiGaugeTemps').value,
+      running: timerChrono.IsOn(),
+      held: held ? held[1] : null,
+      vertices: held ? null : vertices,
+      said: document.getElementById('Said').textContent,
+      closed: !document.getElementById('Closed').hidden,
+    };
+  });
+}
+
+class SessionPlayer {
+  constructor(vertiso) {
+    this.vertiso = vertiso;
+    this.page = vertiso.page;
+    this.time = 0;  // since the page opened
+    this.pointer = [0, 0];
+  }
+
+  async Play(steps) {
+    for (const [index, step] of steps.entries()) {
+      if (step.at !== undefined) await this.MoveClockTo(step.at);
+      await this.Act(step);
+      if (step.then) await this.Check(step.then, `step ${index + 1}: ${JSON.stringify(step)}`);
+    }
+  }
+
+  async MoveClockTo(at) {
+    assert.ok(at >= this.time, 'the clock never goes back');
+    await this.page.clock.runFor(at - this.time);
+    this.time = at;
+  }
+
+  async Act(step) {
+    const finger = step.with === 'finger';
+    if (step.press) {
+      this.pointer = step.press;
+      return finger ? this.vertiso.Touch('touchStart', [{ id: 1, at: step.press }]) : this.Mouse('down', step.press);
+    }
+    if (step.move) {
+      this.pointer = step.move;
+      return finger ? this.vertiso.Touch('touchMove', [{ id: 1, at: step.move }]) : this.Mouse('move', step.move);
+    }
+    if (step.release) return finger ? this.vertiso.Touch('touchEnd', []) : this.Mouse('up', this.pointer);
+    if (step.focusBoard) return this.page.focus('#TableauBleu');
+    if (step.key) {
+      const { key, shift } = KeyOf(step.key);
+      return this.page.keyboard.press(shift ? `Shift+${key}` : key);
+    }
+    // Pressed again before it is released, a key is sent as the keyboard's repeat.
+    if (step.down) return this.page.keyboard.down(KeyOf(step.down).key);
+    if (step.up) return this.page.keyboard.up(KeyOf(step.up).key);
+    if (step.button) return this.page.click(kButtons[step.button]);
+    if (step.choose) {
+      return this.page.locator('dialog[open]').last().getByRole('button', { name: step.choose, exact: true }).click();
+    }
+    return undefined;
+  }
+
+  async Mouse(action, at) {
+    const [x, y] = await this.vertiso.OnScreen(at);
+    if (action === 'move') return this.page.mouse.move(x, y);
+    await this.page.mouse.move(x, y);
+    return action === 'down' ? this.page.mouse.down() : this.page.mouse.up();
+  }
+
+  async Check(then, where) {
+    const shown = await State(this.vertiso);
+    for (const [what, expected] of Object.entries(then)) {
+      const wanted = what === 'open' ? expected.map((text) => table.texts[text] ?? text) : expected;
+      const got = what === 'ticks' ? [...shown.ticks].sort() : shown[what];
+      assert.deepEqual(got, what === 'ticks' ? [...wanted].sort() : wanted, `${what} after ${where}`);
+    }
+  }
+}
+
+for (const session of table.sessions) {
+  test(`a pupil's session: ${session.name}`, async () => {
+    const vertiso = await OpenExercise(browser, { seed: session.seed, touch: true });
+    assert.deepEqual(await vertiso.Vertices(), session.deal, 'the seed deals the recorded triangle');
+    await new SessionPlayer(vertiso).Play(session.steps);
+    await vertiso.Close();
+  });
+}

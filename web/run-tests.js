@@ -1,5 +1,6 @@
-// Runs the browser tests once in each engine, the engines side by side, and
-// prints each engine's report in turn with the time it took.
+// Runs the browser tests once in each engine, the engines side by side, each
+// in one process and one browser (tests/engines/all_in_one.js), and prints
+// each engine's report in turn with the time it took.
 //
 //   node run-tests.js [ENGINE...]       (all three unless told: chromium firefox webkit)
 //
@@ -12,7 +13,7 @@ const { kEngines } = require('./tests/engines');
 function RunIn(engine) {
   return new Promise((resolve) => {
     const started = Date.now();
-    const run = spawn(process.execPath, ['--test', path.join(__dirname, 'tests')], {
+    const run = spawn(process.execPath, ['--test-reporter=tap', path.join(__dirname, 'tests/engines/all_in_one.js')], {
       env: { ...process.env, VERTISO_ENGINE: engine },
       stdio: ['ignore', 'pipe', 'pipe'],
     });

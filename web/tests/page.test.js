@@ -222,7 +222,7 @@ test('closing the tab while the exercise runs asks the browser\'s confirmation',
      { skip: !can.closePrompt && cannot.closePrompt }, async () => {
   // A browser of its own: headless Chromium has been seen to crash when a
   // page that was kept open this way is closed with its context.
-  const own = await LaunchBrowser();
+  const own = await LaunchBrowser({ own: true });
   try {
     const ready = await OpenExercise(own);
     await ready.StartCount();  // the pupil has used the page; the count starts

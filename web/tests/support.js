@@ -49,15 +49,14 @@ async function OpenExercise(browser, { seed = 1, touch = false, viewport = { wid
   return new Exercise(tab);
 }
 
-// A whole CSS pixel inside board pixel `index` of a row that starts at
-// `start` with `size` CSS pixels a board pixel: the drivers but Chromium's
-// send whole pixels only. Where board pixels are smaller than CSS pixels,
-// the middle.
-function WholePixelWithin(start, size, index) {
-  const from = start + index * size + 0.01, to = start + (index + 1) * size - 0.01;
-  const middle = (from + to) / 2;
-  if (Math.floor(middle) >= from) return Math.floor(middle);
-  return Math.ceil(from) <= to ? Math.ceil(from) : middle;
+// A whole CSS pixel that the board takes for board pixel `index` along an
+// edge that starts at `start`, `length` CSS pixels for `count` board pixels
+// (as the page reckons it): the drivers but Chromium's send whole pixels
+// only. Where no whole pixel is, the middle.
+function WholePixelWithin(start, length, count, index) {
+  const middle = start + ((index + 0.5) * length) / count;
+  const fits = (p) => Math.floor(((p - start) * count) / length) === index;
+  return [Math.floor(middle), Math.ceil(middle), Math.floor(middle) - 1, Math.ceil(middle) + 1].find(fits) ?? middle;
 }
 
 class Exercise {
@@ -89,8 +88,8 @@ class Exercise {
   // A board pixel, in the page's coordinates.
   async OnScreen([x, y]) {
     const frame = await this.tab.Frame('#TableauBleu');
-    return [WholePixelWithin(frame.x, frame.width / kBoard.width, x),
-            WholePixelWithin(frame.y, frame.height / kBoard.height, y)];
+    return [WholePixelWithin(frame.x, frame.width, kBoard.width, x),
+            WholePixelWithin(frame.y, frame.height, kBoard.height, y)];
   }
 
   // A mouse drag on the board: press, a few moves, release.

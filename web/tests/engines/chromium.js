@@ -47,9 +47,8 @@ class ChromiumTab extends Tab {
   _MouseMove(x, y) { return this.native.mouse.move(x, y); }
   _MouseButton(upOrDown, button) { return this.native.mouse[upOrDown]({ button }); }
 
-  async _Keys(strokes) {
-    for (const [upOrDown, key] of strokes) await this.native.keyboard[upOrDown](key === 'Space' ? ' ' : key);
-  }
+  // A key and its modifiers in one call: Playwright names keys as the tests do.
+  _Press(keys) { return this.native.keyboard.press(keys); }
 
   async _Touch(type, points) {
     this.cdp ??= await this.context.newCDPSession(this.native);

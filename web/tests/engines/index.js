@@ -2,7 +2,7 @@
 // each test is written once and run in every engine:
 //
 //   const { engine, can, LaunchBrowser } = require('./engines');
-//   const browser = await LaunchBrowser();          // the engine of this run
+//   const browser = await LaunchBrowser();          // the engine of this run ({ own: true }: not shared)
 //   const tab = await browser.OpenTab({ url, viewport: { width, height },
 //                                       deviceScaleFactor, touch, before });
 //   await tab.Evaluate(fn, arg);  tab.WaitFor(fn, arg);  tab.Frame(selector);
@@ -29,9 +29,9 @@ if (!kEngines.includes(engine)) throw new Error(`VERTISO_ENGINE: one of ${kEngin
 
 // What each engine's driver can do beyond the mouse, the keys and the screen.
 const kAbilities = {
-  chromium: { touch: true, touchCancel: true, closePrompt: true, roles: true },
-  firefox: { touch: true, touchCancel: false, closePrompt: true, roles: false },
-  webkit: { touch: false, touchCancel: false, closePrompt: false, roles: false },
+  chromium: { touch: true, touchCancel: true, coarsePointer: true, closePrompt: true, roles: true },
+  firefox: { touch: true, touchCancel: false, coarsePointer: false, closePrompt: true, roles: false },
+  webkit: { touch: false, touchCancel: false, coarsePointer: false, closePrompt: false, roles: false },
 };
 const can = kAbilities[engine];
 
@@ -39,11 +39,12 @@ const can = kAbilities[engine];
 const cannot = {
   touch: "WebKitGTK's WebDriver sends touch actions as a mouse's",
   touchCancel: 'WebDriver cannot cancel a touch; only Chromium\'s own protocol can',
+  coarsePointer: 'this engine\'s driver cannot make a tab\'s pointer coarse (a touch screen\'s)',
   closePrompt: 'classic WebDriver answers the page\'s leaving confirmation itself',
   roles: 'only Playwright reads the accessibility tree here',
 };
 
-async function LaunchBrowser() {
+async function Launch() {
   const { LaunchEngine } = require(`./${engine}`);
   const launched = await LaunchEngine();
   return {
@@ -54,4 +55,19 @@ async function LaunchBrowser() {
   };
 }
 
-module.exports = { engine, kEngines, can, cannot, LaunchBrowser };
+// Where every test file runs in one process (all_in_one.js), they share one
+// browser, closed once at the end; `own` asks for a browser of one's own.
+let shared = null;
+
+async function LaunchBrowser({ own = false } = {}) {
+  if (own || !process.env.VERTISO_ONE_BROWSER) return Launch();
+  shared ??= Launch();
+  return { ...(await shared), Close: async () => {} };
+}
+
+async function CloseSharedBrowser() {
+  if (shared) await (await shared).Close();
+  shared = null;
+}
+
+module.exports = { engine, kEngines, can, cannot, LaunchBrowser, CloseSharedBrowser };

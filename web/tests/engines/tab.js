@@ -79,7 +79,7 @@ class Tab {
   async Press(keys) {
     const names = keys === '+' ? ['+'] : keys.split('+');
     const strokes = [...names.map((key) => ['down', key]), ...names.reverse().map((key) => ['up', key])];
-    await this._Keys(strokes);
+    await (this._Press ? this._Press(keys) : this._Keys(strokes));
   }
 
   // --- touch: where `can.touch` (see index.js) ---
@@ -104,8 +104,10 @@ class Tab {
 
   // --- what is on the screen ---
 
-  // The element as it is on the screen, in device pixels: a PNG.
+  // The element as it is on the screen, in device pixels: a PNG. Taken
+  // once what the page last did is drawn (WebKit's shows the last frame).
   async Screenshot(selector) {
+    await this.NextFrames();
     return this._Screenshot(selector);
   }
 

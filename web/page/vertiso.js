@@ -124,12 +124,11 @@ function FitToWindow() {
   const scale = Math.max(0.1, Math.min(width / kLayout.width, height / kLayout.height));
   const ratio = window.devicePixelRatio || 1;
   const onDevice = (css) => Math.round(css * ratio) / ratio;
-  const left = onDevice((width - kLayout.width * scale) / 2);
-  const top = onDevice((height - kLayout.height * scale) / 2);
-  form1.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  form1.style.left = `${onDevice((width - kLayout.width * scale) / 2)}px`;
+  form1.style.top = `${onDevice((height - kLayout.height * scale) / 2)}px`;
   // Only where it is used: set on the whole page, it would have every
   // element's style worked out again at the page's start.
-  for (const scaled of [$('Boxes'), $('Closed')]) scaled.style.setProperty('--scale', scale);
+  for (const scaled of [form1, $('Boxes'), $('Closed')]) scaled.style.setProperty('--scale', scale);
   if (board.density !== scale * ratio) {
     board.Resize(scale * ratio);
     if (rules) PaintBoard();

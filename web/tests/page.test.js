@@ -94,10 +94,11 @@ test('rules compiled after the page was read: the exercise starts when they are 
 });
 
 test('the window fills the browser window, the board sharp at its density', async () => {
+  // Upright screens are upright.test.js's.
   for (const [viewport, deviceScaleFactor, scale] of [[{ width: 587, height: 335 }, 1, 1],
                                                        [{ width: 1174, height: 900 }, 1, 2],
                                                        [{ width: 1500, height: 502 }, 2, 502 / 335],
-                                                       [{ width: 440, height: 800 }, 3, 440 / 587]]) {
+                                                       [{ width: 800, height: 800 }, 3, 800 / 587]]) {
     const vertiso = await OpenExercise(browser, { viewport, deviceScaleFactor });
     const form = await vertiso.tab.Frame('#Form1');
     assert.ok(Math.abs(form.width - 587 * scale) < 1 && Math.abs(form.height - 335 * scale) < 1,

@@ -35,7 +35,8 @@ function MidToneShare({ width, height, rgb }, margin) {
 for (const [viewport, deviceScaleFactor, most] of [[{ width: 587, height: 335 }, 1, 0.56],
                                                    [{ width: 1174, height: 670 }, 1, 0.5],
                                                    [{ width: 900, height: 514 }, 1, 0.5],
-                                                   [{ width: 900, height: 514 }, 2, 0.5]]) {
+                                                   [{ width: 900, height: 514 }, 2, 0.5],
+                                                   [{ width: 360, height: 640 }, 3, 0.5]]) {
   const name = `${viewport.width} × ${viewport.height} at density ${deviceScaleFactor}`;
   test(`the instructions' text is sharp, ${name}`, async (t) => {
     const vertiso = await OpenExercise(browser, { viewport, deviceScaleFactor });

@@ -273,6 +273,19 @@ class Exercise {
   }
 }
 
+// Plays the three kinds with `drag` and checks the exercise ends in success.
+async function PlayToSuccess(vertiso, drag) {
+  await vertiso.Arrange(shapes.right, drag);
+  assert.equal((await vertiso.Enter()).text, texts.rightAngled);
+  await vertiso.Arrange(shapes.isosceles, drag);
+  assert.equal((await vertiso.Enter()).text, texts.isosceles);
+  await vertiso.Ticks(5);
+  await vertiso.Arrange(shapes.equilateral, drag);
+  assert.equal((await vertiso.Enter()).text, texts.equilateral);
+  assert.equal((await vertiso.Enter()).text, texts.succeeded(2));
+  assert.deepEqual(await vertiso.Results(), { rect: true, iso: true, equi: true });
+}
+
 // A PNG as { width, height, rgb: [r, g, b, r, g, b, …] }.
 function DecodePng(png) {
   const { width, height, data } = PNG.sync.read(png);
@@ -295,5 +308,5 @@ function TemporaryFolder() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'vertiso-web-'));
 }
 
-module.exports = { LaunchBrowser, LaunchChromium, OpenExercise, Exercise, Colours, DecodePng, TemporaryFolder, texts,
-                   shapes, engine, can, cannot, kBuilt, kPageUrl, kBoard, kTick };
+module.exports = { LaunchBrowser, LaunchChromium, OpenExercise, Exercise, PlayToSuccess, Colours, DecodePng,
+                   TemporaryFolder, texts, shapes, engine, can, cannot, kBuilt, kPageUrl, kBoard, kTick };

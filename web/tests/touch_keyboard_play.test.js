@@ -3,24 +3,11 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { LaunchBrowser, OpenExercise, can, cannot, shapes, texts } = require('./support');
+const { LaunchBrowser, OpenExercise, PlayToSuccess, can, cannot, texts } = require('./support');
 
 let browser;
 before(async () => { browser = await LaunchBrowser(); });
 after(async () => { await browser.Close(); });
-
-// Plays the three kinds with `drag` and checks the exercise ends in success.
-async function PlayToSuccess(vertiso, drag) {
-  await vertiso.Arrange(shapes.right, drag);
-  assert.equal((await vertiso.Enter()).text, texts.rightAngled);
-  await vertiso.Arrange(shapes.isosceles, drag);
-  assert.equal((await vertiso.Enter()).text, texts.isosceles);
-  await vertiso.Ticks(5);
-  await vertiso.Arrange(shapes.equilateral, drag);
-  assert.equal((await vertiso.Enter()).text, texts.equilateral);
-  assert.equal((await vertiso.Enter()).text, texts.succeeded(2));
-  assert.deepEqual(await vertiso.Results(), { rect: true, iso: true, equi: true });
-}
 
 test('a whole exercise with a finger', { skip: !can.touch && cannot.touch }, async () => {
   const vertiso = await OpenExercise(browser, { touch: true });

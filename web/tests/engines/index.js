@@ -11,9 +11,10 @@
 //   await tab.Touch('start' | 'move' | 'end' | 'cancel', [{ id, x, y }]);   // where can.touch
 //   await tab.RunFor(ms);  tab.FastForward(ms);     // the page's clock, stopped until then
 //   await tab.Screenshot(selector);                 // PNG, device pixels
-//   await tab.SetViewport({ width, height });  tab.Viewport();
+//   await tab.SetViewport({ width, height });  tab.Viewport();  tab.NextFrames();
 //   await tab.Errors();  tab.Requests();  tab.Close();
 //   await tab.TryClose();                           // where can.closePrompt
+//   tab.native                                      // Chromium only: Playwright's page (can.roles)
 //   browser.PageFolder(folder);                     // the folder to serve over HTTP
 //   await browser.Close();
 //

@@ -105,6 +105,7 @@ async function LaunchEngine() {
   const screens = [];  // one X server a driver, where its window alone is
   const copies = new Map();  // the source of `before` → the page's folder, copied with the clock in it
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'vertiso-webkit-'));
+  process.on('exit', () => fs.rmSync(scratch, { recursive: true, force: true }));
   // The browser's bar as small as it goes: its buttons and address field
   // would keep the window from being as narrow as a phone.
   fs.mkdirSync(path.join(scratch, 'gtk-3.0'));

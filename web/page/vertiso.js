@@ -118,24 +118,41 @@ window.addEventListener('beforeunload', (event) => {
 
 // --- scale: the whole window fills the browser's, sharp at any density ------------
 
+// Where the screen is taller than wide, the window stands as a column (vertiso.css).
+const kUpright = { width: 373, height: 519 };
+
 function FitToWindow() {
+  const upright = window.innerHeight > window.innerWidth;
+  document.documentElement.classList.toggle('upright', upright);
   const help = $('Help');
-  const width = window.innerWidth - (help.hidden ? 0 : help.getBoundingClientRect().width);
-  const height = window.innerHeight;
-  const scale = Math.max(0.1, Math.min(width / kLayout.width, height / kLayout.height));
+  const helpFrame = help.hidden ? { width: 0, height: 0 } : help.getBoundingClientRect();
+  const width = window.innerWidth - (upright ? 0 : helpFrame.width);
+  const height = window.innerHeight - (upright ? helpFrame.height : 0);
+  const layout = upright ? kUpright : kLayout;
+  const scale = upright ? UprightScale(width, height)
+                        : Math.max(0.1, Math.min(width / kLayout.width, height / kLayout.height));
   const ratio = window.devicePixelRatio || 1;
   const onDevice = (css) => Math.round(css * ratio) / ratio;
-  const left = onDevice((width - kLayout.width * scale) / 2);
-  const top = onDevice((height - kLayout.height * scale) / 2);
-  form1.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  form1.style.left = `${onDevice((width - layout.width * scale) / 2)}px`;
+  form1.style.top = `${onDevice((height - layout.height * scale) / 2)}px`;
   // Only where it is used: set on the whole page, it would have every
   // element's style worked out again at the page's start.
-  for (const scaled of [$('Boxes'), $('Closed')]) scaled.style.setProperty('--scale', scale);
+  for (const scaled of [form1, $('Boxes'), $('Closed')]) scaled.style.setProperty('--scale', scale);
   if (board.density !== scale * ratio) {
     board.Resize(scale * ratio);
     if (rules) PaintBoard();
   }
 }
+
+// Upright, the board is as wide as the screen allows; its frame rather goes
+// past the screen's edges than the board shrinks below a screen pixel a
+// board pixel, where a finger's reach would shrink with it.
+function UprightScale(width, height) {
+  const framed = width / kUpright.width;
+  const across = framed >= 1 ? framed : Math.min(1, width / kBoard.width);
+  return Math.max(0.1, Math.min(across, height / kUpright.height));
+}
+
 window.addEventListener('resize', FitToWindow);
 
 // --- start ---------------------------------------------------------------------------

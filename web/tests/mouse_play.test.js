@@ -1,13 +1,13 @@
-// Whole exercises played with the mouse in headless Chromium, the page opened
-// from disk, its clock driven by the test.
+// Whole exercises played with the mouse, in the engine of the run, the page
+// opened from disk, its clock driven by the test.
 'use strict';
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { LaunchChromium, OpenExercise, shapes, texts } = require('./support');
+const { LaunchBrowser, OpenExercise, shapes, texts } = require('./support');
 
 let browser;
-before(async () => { browser = await LaunchChromium(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await LaunchBrowser(); });
+after(async () => { await browser.Close(); });
 
 test('three kinds with the mouse end the exercise with the time taken', async () => {
   const vertiso = await OpenExercise(browser);
@@ -47,11 +47,11 @@ test('the mouse reaches 3 pixels, not 4; the board keeps it until the release, w
   assert.deepEqual(await vertiso.Vertex(1), [ax, ay], 'out of reach at 4');
   const [start, inside, outside] = await Promise.all([[ax + 3 * inward, ay - 3], [200, 150], [420, 150]]
     .map((at) => vertiso.OnScreen(at)));
-  await vertiso.mouse.move(...start);
-  await vertiso.mouse.down();
-  await vertiso.mouse.move(...inside, { steps: 3 });
-  await vertiso.mouse.move(...outside);  // in one step, over the results beside the board
-  await vertiso.mouse.up();
+  await vertiso.tab.MouseMove(...start);
+  await vertiso.tab.MouseDown();
+  await vertiso.tab.MouseMove(...inside, 3);
+  await vertiso.tab.MouseMove(...outside);  // in one step, over the results beside the board
+  await vertiso.tab.MouseUp();
   await vertiso.CloseBoxes();
   assert.deepEqual(await vertiso.Vertex(1), [200, 150], 'held at 3, waiting at the edge of the drag area');
   await vertiso.Drag([300, 30], [320, 40]);  // from no vertex: moves only a vertex still held
@@ -81,9 +81,9 @@ test('the count runs out on the sixty-first tick, and the exercise stays dead', 
 test('a timer that wakes late counts every half-second it missed', async () => {
   const vertiso = await OpenExercise(browser);
   await vertiso.StartCount();
-  await vertiso.page.clock.fastForward(5200);  // the page's timer fires once, five seconds late
+  await vertiso.tab.FastForward(5200);  // the page's timer fires once, five seconds late
   assert.equal(await vertiso.Count(), 10);
-  await vertiso.page.clock.fastForward(60000);
+  await vertiso.tab.FastForward(60000);
   assert.equal(await vertiso.Count(), 60);
   assert.equal((await vertiso.Enter()).text, texts.timeOut);
   assert.equal(await vertiso.OpenBoxes(), 0, 'one time-out');
@@ -116,13 +116,13 @@ test('"Encore" deals nothing while an exercise runs, and a new exercise afterwar
   await vertiso.StartCount();
   await vertiso.Ticks(3);
   const before = await vertiso.Vertices();
-  await vertiso.page.getByRole('button', { name: 'Encore : un nouveau triangle' }).click();
+  await vertiso.tab.ClickOn('#SpeedButton2');
   assert.deepEqual(await vertiso.Vertices(), before);
   assert.equal(await vertiso.Count(), 3);
 
   await vertiso.Ticks(58);
   assert.equal((await vertiso.Enter()).text, texts.timeOut);
-  await vertiso.page.keyboard.press('Alt+E');
+  await vertiso.Press('Alt+E');
   assert.notDeepEqual(await vertiso.Vertices(), before);
   assert.equal(await vertiso.Count(), 0);
   assert.deepEqual(await vertiso.Results(), { rect: false, iso: false, equi: false });

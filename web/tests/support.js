@@ -1,4 +1,4 @@
-// What the browser tests share: the system's Chromium driven by Playwright,
+// What the browser tests share: the engine of this run (engines/index.js),
 // the page opened from the built folder, and a pupil's hands on it.
 'use strict';
 const assert = require('node:assert/strict');
@@ -6,31 +6,14 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const zlib = require('node:zlib');
-const { chromium } = require('playwright-core');
+const { PNG } = require('pngjs');
+const { LaunchChromium } = require('./engines/chromium');
+const { LaunchBrowser, engine, can, cannot } = require('./engines');
 
 const kBuilt = path.resolve(__dirname, '../../build/web');
 const kPageUrl = pathToFileURL(path.join(kBuilt, 'index.html')).href;
 const kBoard = { width: 359, height: 260 };
 const kTick = 500;
-
-// The network is closed here: Chromium is kept from looking for updates,
-// sync, components and the like, and never reaches any network at all. Nor
-// does it build, for each new tab, the address bar's drop-down list, which
-// a headless browser never shows and which competes with the page for the
-// processor while it loads.
-const kChromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--disable-default-apps', '--disable-extensions', '--no-default-browser-check',
-  '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup'];
-
-function LaunchChromium() {
-  return chromium.launch({
-    executablePath: process.env.VERTISO_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: kChromiumFlags,
-  });
-}
 
 const texts = {
   tooClose: '   Des points sont trop proches !   ',
@@ -54,44 +37,45 @@ const shapes = {
   equilateral: [[60, 200], [260, 200], [160, 27]],
 };
 
-// The exercise's page in a fresh browser context, its clock in the test's
-// hands (paused: time moves only when the test says so). Every request the
-// page makes is kept in `requests`. `before` runs in the page before its own
-// scripts.
+// The exercise's page in a fresh tab, its clock in the test's hands (stopped:
+// time moves only when the test says so). `before` runs in the page before
+// its own scripts.
 async function OpenExercise(browser, { seed = 1, touch = false, viewport = { width: 1174, height: 670 },
                                        deviceScaleFactor = 1, url = kPageUrl, before = null } = {}) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch: touch, locale: 'fr-FR' });
-  if (before) await context.addInitScript(before);
-  const requests = [];
-  context.on('request', (request) => requests.push(request.url()));
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.clock.install({ time: 0 });
-  await page.clock.pauseAt(1000);
-  await page.goto(`${url}${seed === null ? '' : `?seed=${seed}`}`);
-  await page.waitForSelector('html[data-ready]');
-  return new Exercise(context, page, requests, errors);
+  const tab = await browser.OpenTab({ url: `${url}${seed === null ? '' : `?seed=${seed}`}`, viewport,
+                                      deviceScaleFactor, touch, before });
+  assert.ok(await tab.WaitFor(() => document.documentElement.dataset.ready === 'true', null, 15000),
+            'the page started');
+  return new Exercise(tab);
+}
+
+// A whole CSS pixel that the board takes for board pixel `index` along an
+// edge that starts at `start`, `length` CSS pixels for `count` board pixels
+// (as the page reckons it): the drivers but Chromium's send whole pixels
+// only. Where no whole pixel is, the middle.
+function WholePixelWithin(start, length, count, index) {
+  const middle = start + ((index + 0.5) * length) / count;
+  const fits = (p) => Math.floor(((p - start) * count) / length) === index;
+  return [Math.floor(middle), Math.ceil(middle), Math.floor(middle) - 1, Math.ceil(middle) + 1].find(fits) ?? middle;
 }
 
 class Exercise {
-  constructor(context, page, requests, errors) {
-    Object.assign(this, { context, page, requests, errors });
-    this.mouse = page.mouse;
+  constructor(tab) {
+    this.tab = tab;
   }
 
   // Closes the page; it must have raised no error and asked for nothing but
   // its own files.
   async Close() {
-    assert.deepEqual(this.errors, [], 'the page raised no error');
-    const home = new URL('.', this.page.url()).href;
-    assert.deepEqual(this.requests.filter((url) => !url.startsWith(home)), [], `only files of ${home}`);
-    await this.context.close();
+    assert.deepEqual(await this.tab.Errors(), [], 'the page raised no error');
+    const home = await this.tab.Evaluate(() => new URL('.', window.location.href).href);
+    assert.deepEqual((await this.tab.Requests()).filter((url) => !url.startsWith(home)), [], `only files of ${home}`);
+    await this.tab.Close();
   }
 
   // The vertices as the board describes them to a screen reader.
   async Vertices() {
-    const said = await this.page.locator('#TableauBleu').getAttribute('aria-description');
+    const said = await this.tab.Evaluate(() => document.getElementById('TableauBleu').getAttribute('aria-description'));
     const found = [...said.matchAll(/([ABC]) en \((\d+) ; (\d+)\)/g)];
     assert.equal(found.length, 3, `the board describes its vertices: ${said}`);
     return found.map((m) => [Number(m[2]), Number(m[3])]);
@@ -101,47 +85,48 @@ class Exercise {
     return (await this.Vertices())[number - 1];
   }
 
-  // The middle of a board pixel, in the page's coordinates.
+  // A board pixel, in the page's coordinates.
   async OnScreen([x, y]) {
-    const frame = await this.page.locator('#TableauBleu').boundingBox();
-    return [frame.x + ((x + 0.5) * frame.width) / kBoard.width, frame.y + ((y + 0.5) * frame.height) / kBoard.height];
+    const frame = await this.tab.Frame('#TableauBleu');
+    return [WholePixelWithin(frame.x, frame.width, kBoard.width, x),
+            WholePixelWithin(frame.y, frame.height, kBoard.height, y)];
   }
 
   // A mouse drag on the board: press, a few moves, release.
   async Drag(from, to, { steps = 4, button = 'left' } = {}) {
     const start = await this.OnScreen(from);
     const end = await this.OnScreen(to);
-    await this.mouse.move(...start);
-    await this.mouse.down({ button });
-    await this.mouse.move(...end, { steps });
-    await this.mouse.up({ button });
+    await this.tab.MouseMove(...start);
+    await this.tab.MouseDown(button);
+    await this.tab.MouseMove(...end, steps);
+    await this.tab.MouseUp(button);
   }
 
   async DragVertex(number, to) {
     await this.Drag(await this.Vertex(number), to);
   }
 
-  // Touches as the touch screen reports them: every finger down at once,
-  // each { id, at: [x, y] in board pixels }. A finger left out of a
-  // touchMove is lifted; touchEnd and touchCancel lift or cancel them all.
+  // Touches as the touch screen reports them ('start', 'move', 'end',
+  // 'cancel'): every finger down at once, each { id, at: [x, y] in board
+  // pixels }. A finger left out of a 'move' is lifted; 'end' and 'cancel'
+  // lift or cancel them all.
   async Touch(type, fingers) {
-    if (!this.cdp) this.cdp = await this.context.newCDPSession(this.page);
-    const touchPoints = [];
+    const points = [];
     for (const { id, at } of fingers) {
       const [x, y] = await this.OnScreen(at);
-      touchPoints.push({ x, y, id, radiusX: 12, radiusY: 12, force: 1 });
+      points.push({ id, x, y });
     }
-    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await this.tab.Touch(type, points);
   }
 
   // A one-finger drag on the board.
   async FingerDrag(from, to, steps = 4) {
-    await this.Touch('touchStart', [{ id: 1, at: from }]);
+    await this.Touch('start', [{ id: 1, at: from }]);
     for (let step = 1; step <= steps; step++) {
       const at = from.map((v, i) => Math.round(v + ((to[i] - v) * step) / steps));
-      await this.Touch('touchMove', [{ id: 1, at }]);
+      await this.Touch('move', [{ id: 1, at }]);
     }
-    await this.Touch('touchEnd', []);
+    await this.Touch('end', []);
   }
 
   async FingerDragVertex(number, to) {
@@ -152,25 +137,44 @@ class Exercise {
   // keys (by ten with Shift, then by one) and lets go with Space.
   async KeyDragVertex(number, to) {
     const from = await this.Vertex(number);
-    const keyboard = this.page.keyboard;
-    await keyboard.press('abc'[number - 1]);
+    await this.Press('abc'[number - 1]);
     for (const [axis, less, more] of [[0, 'ArrowLeft', 'ArrowRight'], [1, 'ArrowUp', 'ArrowDown']]) {
       const distance = to[axis] - from[axis];
       const key = distance < 0 ? less : more;
-      for (let i = 0; i < Math.floor(Math.abs(distance) / 10); i++) await keyboard.press(`Shift+${key}`);
-      for (let i = 0; i < Math.abs(distance) % 10; i++) await keyboard.press(key);
+      for (let i = 0; i < Math.floor(Math.abs(distance) / 10); i++) await this.Press(`Shift+${key}`);
+      for (let i = 0; i < Math.abs(distance) % 10; i++) await this.Press(key);
     }
-    await keyboard.press('Space');
+    await this.Press('Space');
+  }
+
+  async Press(keys) {
+    await this.tab.Press(keys);
   }
 
   async Click(at) {
-    await this.mouse.click(...(await this.OnScreen(at)));
+    await this.tab.Click(...(await this.OnScreen(at)));
+  }
+
+  // The id of the element that has the keyboard.
+  async Focused() {
+    return this.tab.Evaluate(() => document.activeElement && document.activeElement.id);
+  }
+
+  async Focus(selector) {
+    await this.tab.Evaluate((css) => document.querySelector(css).focus(), selector);
+  }
+
+  async Visible(selector) {
+    return this.tab.Evaluate((css) => {
+      const element = document.querySelector(css);
+      return Boolean(element) && element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
+    }, selector);
   }
 
   // The box on top, as the pupil sees it: null when none is open.
   async TopBox({ wait = false } = {}) {
-    if (wait) await this.page.waitForSelector('dialog[open]', { timeout: 2000 }).catch(() => {});
-    return this.page.evaluate(() => {
+    if (wait) await this.tab.WaitFor(() => document.querySelector('dialog[open]') !== null, null, 2000);
+    return this.tab.Evaluate(() => {
       const open = [...document.querySelectorAll('dialog[open]')];
       const top = open[open.length - 1];
       if (!top) return null;
@@ -187,7 +191,7 @@ class Exercise {
 
   // Closes every box open, as the pupil would, with Enter.
   async CloseBoxes() {
-    while (await this.OpenBoxes()) await this.page.keyboard.press('Enter');
+    while (await this.OpenBoxes()) await this.Press('Enter');
   }
 
   // A click on no vertex: the count starts; whatever the judge says of the
@@ -198,7 +202,7 @@ class Exercise {
   }
 
   async OpenBoxes() {
-    return this.page.locator('dialog[open]').count();
+    return this.tab.Evaluate(() => document.querySelectorAll('dialog[open]').length);
   }
 
   // Answers the box on top as a pupil at the keyboard does: Enter presses the
@@ -206,28 +210,30 @@ class Exercise {
   async Enter() {
     const box = await this.TopBox({ wait: true });
     assert.ok(box, 'a box is open');
-    await this.page.keyboard.press('Enter');
+    await this.Press('Enter');
     return box;
   }
 
-  // Answers the box on top with the button of that label; returns what it said.
+  // Answers the box on top with a click on the button of that label; returns what it said.
   async Answer(label) {
     const box = await this.TopBox({ wait: true });
     assert.ok(box, 'a box is open');
-    await this.page.locator('dialog[open]').last().getByRole('button', { name: label }).click();
+    const index = box.buttons.indexOf(label);
+    assert.ok(index >= 0, `a button "${label}" in ${box.buttons}`);
+    await this.tab.ClickOn(`dialog[open]:last-of-type .buttons button:nth-child(${index + 1})`);
     return box;
   }
 
   async Ticks(count) {
-    await this.page.clock.runFor(count * kTick);
+    await this.tab.RunFor(count * kTick);
   }
 
   async Count() {
-    return this.page.locator('#BiGaugeTemps').evaluate((bar) => bar.value);
+    return this.tab.Evaluate(() => document.getElementById('BiGaugeTemps').value);
   }
 
   async Results() {
-    return this.page.evaluate(() => ({
+    return this.tab.Evaluate(() => ({
       rect: document.getElementById('CheckRect').checked,
       iso: document.getElementById('CheckIso').checked,
       equi: document.getElementById('CheckEqui').checked,
@@ -263,57 +269,29 @@ class Exercise {
 
   // The board as it is on the screen, as RGB triples, from a screenshot.
   async BoardPixels() {
-    const png = await this.page.locator('#TableauBleu').screenshot({ animations: 'disabled' });
-    return DecodePng(png);
+    return DecodePng(await this.tab.Screenshot('#TableauBleu'));
   }
 }
 
-// Reads the 8-bit RGB or RGBA, non-interlaced PNG that Chromium's
-// screenshots are into { width, height, rgb: [r, g, b, r, g, b, …] }.
+// Plays the three kinds with `drag` and checks the exercise ends in success.
+async function PlayToSuccess(vertiso, drag) {
+  await vertiso.Arrange(shapes.right, drag);
+  assert.equal((await vertiso.Enter()).text, texts.rightAngled);
+  await vertiso.Arrange(shapes.isosceles, drag);
+  assert.equal((await vertiso.Enter()).text, texts.isosceles);
+  await vertiso.Ticks(5);
+  await vertiso.Arrange(shapes.equilateral, drag);
+  assert.equal((await vertiso.Enter()).text, texts.equilateral);
+  assert.equal((await vertiso.Enter()).text, texts.succeeded(2));
+  assert.deepEqual(await vertiso.Results(), { rect: true, iso: true, equi: true });
+}
+
+// A PNG as { width, height, rgb: [r, g, b, r, g, b, …] }.
 function DecodePng(png) {
-  let at = 8;
-  let header = null;
-  const data = [];
-  while (at < png.length) {
-    const length = png.readUInt32BE(at);
-    const type = png.toString('ascii', at + 4, at + 8);
-    const body = png.subarray(at + 8, at + 8 + length);
-    if (type === 'IHDR') {
-      header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9],
-                 interlace: body[12] };
-    } else if (type === 'IDAT') {
-      data.push(body);
-    }
-    at += 12 + length;
-  }
-  assert.ok(header && header.depth === 8 && header.interlace === 0 && [2, 6].includes(header.colour),
-            'an 8-bit RGB(A) PNG');
-  const channels = header.colour === 6 ? 4 : 3;
-  const stride = header.width * channels;
-  const raw = zlib.inflateSync(Buffer.concat(data));
-  const out = Buffer.alloc(header.height * stride);
-  for (let y = 0; y < header.height; y++) {
-    const filter = raw[y * (stride + 1)];
-    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-    for (let x = 0; x < stride; x++) {
-      const left = x >= channels ? out[y * stride + x - channels] : 0;
-      const up = y > 0 ? out[(y - 1) * stride + x] : 0;
-      const upLeft = x >= channels && y > 0 ? out[(y - 1) * stride + x - channels] : 0;
-      let value = line[x];
-      if (filter === 1) value += left;
-      else if (filter === 2) value += up;
-      else if (filter === 3) value += (left + up) >> 1;
-      else if (filter === 4) {
-        const p = left + up - upLeft;
-        const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
-        value += pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-      }
-      out[y * stride + x] = value & 0xff;
-    }
-  }
-  const rgb = Buffer.alloc(header.width * header.height * 3);
-  for (let i = 0, j = 0; i < out.length; i += channels, j += 3) out.copy(rgb, j, i, i + 3);
-  return { width: header.width, height: header.height, rgb };
+  const { width, height, data } = PNG.sync.read(png);
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0, j = 0; i < data.length; i += 4, j += 3) data.copy(rgb, j, i, i + 3);
+  return { width, height, rgb };
 }
 
 // How many pixels of each colour, keyed "r,g,b".
@@ -330,5 +308,5 @@ function TemporaryFolder() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'vertiso-web-'));
 }
 
-module.exports = { LaunchChromium, OpenExercise, Exercise, Colours, DecodePng, TemporaryFolder, texts, shapes,
-                   kBuilt, kPageUrl, kBoard, kTick };
+module.exports = { LaunchBrowser, LaunchChromium, OpenExercise, Exercise, PlayToSuccess, Colours, DecodePng,
+                   TemporaryFolder, texts, shapes, engine, can, cannot, kBuilt, kPageUrl, kBoard, kTick };

@@ -1,36 +1,24 @@
-// The exercise played with a finger (touch emulation, real touch events
-// through the browser) and with the keyboard alone.
+// The exercise played with a finger (real touch events through the browser,
+// where the engine's driver can send them) and with the keyboard alone.
 'use strict';
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { LaunchChromium, OpenExercise, shapes, texts } = require('./support');
+const { LaunchBrowser, OpenExercise, PlayToSuccess, can, cannot, texts } = require('./support');
 
 let browser;
-before(async () => { browser = await LaunchChromium(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await LaunchBrowser(); });
+after(async () => { await browser.Close(); });
 
-// Plays the three kinds with `drag` and checks the exercise ends in success.
-async function PlayToSuccess(vertiso, drag) {
-  await vertiso.Arrange(shapes.right, drag);
-  assert.equal((await vertiso.Enter()).text, texts.rightAngled);
-  await vertiso.Arrange(shapes.isosceles, drag);
-  assert.equal((await vertiso.Enter()).text, texts.isosceles);
-  await vertiso.Ticks(5);
-  await vertiso.Arrange(shapes.equilateral, drag);
-  assert.equal((await vertiso.Enter()).text, texts.equilateral);
-  assert.equal((await vertiso.Enter()).text, texts.succeeded(2));
-  assert.deepEqual(await vertiso.Results(), { rect: true, iso: true, equi: true });
-}
-
-test('a whole exercise with a finger', async () => {
+test('a whole exercise with a finger', { skip: !can.touch && cannot.touch }, async () => {
   const vertiso = await OpenExercise(browser, { touch: true });
-  assert.equal(await vertiso.page.locator('#TableauBleu').evaluate((board) => getComputedStyle(board).touchAction),
+  assert.equal(await vertiso.tab.Evaluate(() => getComputedStyle(document.getElementById('TableauBleu')).touchAction),
                'none', 'a drag on the board neither scrolls nor zooms the page');
   await PlayToSuccess(vertiso, (number, to) => vertiso.FingerDragVertex(number, to));
   await vertiso.Close();
 });
 
-test('a finger holds the vertex within 16 board pixels, and not at 17', async () => {
+test('a finger holds the vertex within 16 board pixels, and not at 17', { skip: !can.touch && cannot.touch },
+     async () => {
   const vertiso = await OpenExercise(browser, { touch: true });
   const [ax, ay] = await vertiso.Vertex(1);
   const away = ax < 180 ? 1 : -1;  // towards the middle of the board
@@ -43,29 +31,30 @@ test('a finger holds the vertex within 16 board pixels, and not at 17', async ()
   await vertiso.Close();
 });
 
-test('a second finger changes nothing, and a cancelled touch lets go without judging', async () => {
+test('a second finger changes nothing, and a cancelled touch lets go without judging',
+     { skip: !can.touchCancel && (can.touch ? cannot.touchCancel : cannot.touch) }, async () => {
   const vertiso = await OpenExercise(browser, { touch: true });
   const [a, b] = await vertiso.Vertices();
-  await vertiso.Touch('touchStart', [{ id: 1, at: a }]);
-  await vertiso.Touch('touchStart', [{ id: 1, at: a }, { id: 2, at: b }]);
-  await vertiso.Touch('touchMove', [{ id: 1, at: a }, { id: 2, at: [200, 200] }]);
-  await vertiso.Touch('touchMove', [{ id: 1, at: a }]);  // the second finger lifted
+  await vertiso.Touch('start', [{ id: 1, at: a }]);
+  await vertiso.Touch('start', [{ id: 1, at: a }, { id: 2, at: b }]);
+  await vertiso.Touch('move', [{ id: 1, at: a }, { id: 2, at: [200, 200] }]);
+  await vertiso.Touch('move', [{ id: 1, at: a }]);  // the second finger lifted
   assert.equal(await vertiso.OpenBoxes(), 0, 'lifting the second finger judges nothing');
   const besideB = [b[0] + 24, b[1]];
-  await vertiso.Touch('touchMove', [{ id: 1, at: besideB }]);
-  await vertiso.Touch('touchEnd', []);
+  await vertiso.Touch('move', [{ id: 1, at: besideB }]);
+  await vertiso.Touch('end', []);
   assert.deepEqual((await vertiso.Vertices()).slice(0, 2), [besideB, b], 'A followed the first finger only');
   assert.equal((await vertiso.Enter()).text, texts.tooClose, 'lifting the first finger is judged');
 
   const cancelledAt = [besideB[0], besideB[1] + 30];
-  await vertiso.Touch('touchStart', [{ id: 3, at: besideB }]);
-  await vertiso.Touch('touchMove', [{ id: 3, at: cancelledAt }]);
-  await vertiso.Touch('touchCancel', []);
+  await vertiso.Touch('start', [{ id: 3, at: besideB }]);
+  await vertiso.Touch('move', [{ id: 3, at: cancelledAt }]);
+  await vertiso.Touch('cancel', []);
   assert.equal(await vertiso.OpenBoxes(), 0, 'a cancelled touch is not judged, though A and B are too close');
   assert.deepEqual(await vertiso.Vertex(1), cancelledAt);
-  await vertiso.Touch('touchStart', [{ id: 4, at: [300, 200] }]);  // out of every vertex's reach
-  await vertiso.Touch('touchMove', [{ id: 4, at: [310, 210] }]);
-  await vertiso.Touch('touchEnd', []);
+  await vertiso.Touch('start', [{ id: 4, at: [300, 200] }]);  // out of every vertex's reach
+  await vertiso.Touch('move', [{ id: 4, at: [310, 210] }]);
+  await vertiso.Touch('end', []);
   await vertiso.CloseBoxes();
   assert.deepEqual(await vertiso.Vertex(1), cancelledAt, 'A was let go');
   await vertiso.Close();
@@ -73,36 +62,35 @@ test('a second finger changes nothing, and a cancelled touch lets go without jud
 
 test('a whole exercise with the keyboard alone, from the first Tab', async () => {
   const vertiso = await OpenExercise(browser);
-  await vertiso.page.keyboard.press('Tab');
-  assert.equal(await vertiso.page.evaluate(() => document.activeElement.id), 'Enonce');
-  await vertiso.page.keyboard.press('Tab');
-  assert.equal(await vertiso.page.evaluate(() => document.activeElement.id), 'TableauBleu');
+  await vertiso.Press('Tab');
+  assert.equal(await vertiso.Focused(), 'Enonce');
+  await vertiso.Press('Tab');
+  assert.equal(await vertiso.Focused(), 'TableauBleu');
   await PlayToSuccess(vertiso, (number, to) => vertiso.KeyDragVertex(number, to));
-  assert.equal(await vertiso.page.evaluate(() => document.activeElement.id), 'TableauBleu',
+  assert.equal(await vertiso.Focused(), 'TableauBleu',
                'the board has the keyboard again once the boxes are closed');
   await vertiso.Close();
 });
 
 test('keys: the arrows stop at the drag area, Enter and a second letter let go and judge', async () => {
   const vertiso = await OpenExercise(browser);
-  const keyboard = vertiso.page.keyboard;
-  await vertiso.page.locator('#TableauBleu').focus();
-  await keyboard.press('a');
-  assert.equal(await vertiso.page.locator('#Said').textContent(), 'Sommet A tenu');
-  for (let i = 0; i < 40; i++) await keyboard.press('Shift+ArrowLeft');
-  for (let i = 0; i < 30; i++) await keyboard.press('Shift+ArrowUp');
-  await keyboard.press('Enter');
+  await vertiso.Focus('#TableauBleu');
+  await vertiso.Press('a');
+  assert.equal(await vertiso.tab.Evaluate(() => document.getElementById('Said').textContent), 'Sommet A tenu');
+  for (let i = 0; i < 40; i++) await vertiso.Press('Shift+ArrowLeft');
+  for (let i = 0; i < 30; i++) await vertiso.Press('Shift+ArrowUp');
+  await vertiso.Press('Enter');
   await vertiso.CloseBoxes();
   assert.deepEqual(await vertiso.Vertex(1), [4, 4]);
 
-  await keyboard.press('c');
-  for (let i = 0; i < 40; i++) await keyboard.press('Shift+ArrowRight');
-  for (let i = 0; i < 30; i++) await keyboard.press('Shift+ArrowDown');
-  await keyboard.press('ArrowLeft');
-  await keyboard.press('b');  // lets go of C, judged, then holds B
+  await vertiso.Press('c');
+  for (let i = 0; i < 40; i++) await vertiso.Press('Shift+ArrowRight');
+  for (let i = 0; i < 30; i++) await vertiso.Press('Shift+ArrowDown');
+  await vertiso.Press('ArrowLeft');
+  await vertiso.Press('b');  // lets go of C, judged, then holds B
   assert.ok(await vertiso.OpenBoxes() <= 1);
   await vertiso.CloseBoxes();
-  await keyboard.press('Space');
+  await vertiso.Press('Space');
   await vertiso.CloseBoxes();
   assert.deepEqual(await vertiso.Vertex(3), [354, 256], 'C stopped at the right and bottom edges');
   assert.equal(await vertiso.Count(), 0, 'the clock did not move');
@@ -113,10 +101,10 @@ test('keys: the arrows stop at the drag area, Enter and a second letter let go a
 
 test('the board shows that it has the keyboard around it, not on it', async () => {
   const vertiso = await OpenExercise(browser);
-  const frame = () => vertiso.page.locator('#PanelTableau').evaluate((p) => getComputedStyle(p).borderTopColor);
+  const frame = () => vertiso.tab.Evaluate(() => getComputedStyle(document.getElementById('PanelTableau')).borderTopColor);
   const unfocused = await frame();
   const before = await vertiso.BoardPixels();
-  await vertiso.page.locator('#TableauBleu').focus();
+  await vertiso.Focus('#TableauBleu');
   assert.notEqual(await frame(), unfocused);
   const after = await vertiso.BoardPixels();
   assert.ok(after.rgb.equals(before.rgb), 'the board itself is unchanged');

@@ -50,6 +50,10 @@ class ChromiumTab extends Tab {
   // A key and its modifiers in one call: Playwright names keys as the tests do.
   _Press(keys) { return this.native.keyboard.press(keys); }
 
+  async _Keys(strokes) {
+    for (const [upOrDown, key] of strokes) await this.native.keyboard[upOrDown](key);
+  }
+
   async _Touch(type, points) {
     this.cdp ??= await this.context.newCDPSession(this.native);
     const kind = { start: 'touchStart', move: 'touchMove', end: 'touchEnd', cancel: 'touchCancel' }[type];
@@ -88,4 +92,4 @@ async function LaunchEngine() {
   };
 }
 
-module.exports = { LaunchEngine, LaunchChromium };
+module.exports = { LaunchEngine, LaunchChromium, ChromiumTab };

@@ -7,7 +7,7 @@
 //                                       deviceScaleFactor, touch, before });
 //   await tab.Evaluate(fn, arg);  tab.WaitFor(fn, arg);  tab.Frame(selector);
 //   await tab.MouseMove(x, y, steps);  tab.MouseDown();  tab.MouseUp();  tab.Click(x, y);
-//   await tab.ClickOn(selector);  tab.Press('Shift+ArrowLeft');
+//   await tab.ClickOn(selector);  tab.Press('Shift+ArrowLeft');  tab.KeyDown('Enter');  tab.KeyUp('Enter');
 //   await tab.Touch('start' | 'move' | 'end' | 'cancel', [{ id, x, y }]);   // where can.touch
 //   await tab.RunFor(ms);  tab.FastForward(ms);     // the page's clock, stopped until then
 //   await tab.Screenshot(selector);                 // PNG, device pixels

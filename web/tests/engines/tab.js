@@ -82,6 +82,11 @@ class Tab {
     await (this._Press ? this._Press(keys) : this._Keys(strokes));
   }
 
+  // A key pressed and held, then released. Pressed again before it is
+  // released, it comes as the keyboard's own repeat (event.repeat).
+  async KeyDown(key) { await this._Keys([['down', key]]); }
+  async KeyUp(key) { await this._Keys([['up', key]]); }
+
   // --- touch: where `can.touch` (see index.js) ---
 
   // As a touch screen reports its fingers: 'start', 'move', 'end' or 'cancel',

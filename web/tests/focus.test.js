@@ -4,35 +4,35 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { LaunchChromium, OpenExercise, texts } = require('./support');
+const { LaunchBrowser, OpenExercise, texts } = require('./support');
 
 let browser;
-before(async () => { browser = await LaunchChromium(); });
-after(async () => { await browser.close(); });
-
-async function Focused(vertiso) {
-  return vertiso.page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
-}
+before(async () => { browser = await LaunchBrowser(); });
+after(async () => { await browser.Close(); });
 
 // The board has the keyboard when its keys work: A takes hold of vertex A.
 async function KeysReachTheBoard(vertiso, why) {
-  assert.equal(await Focused(vertiso), 'TableauBleu', why);
-  await vertiso.page.keyboard.press('a');
-  assert.equal(await vertiso.page.locator('#TableauBleu').getAttribute('aria-description'), 'Sommet A tenu', why);
-  await vertiso.page.keyboard.press('Escape');  // nothing on the board, and not the help's
+  assert.equal(await vertiso.Focused(), 'TableauBleu', why);
+  await vertiso.Press('a');
+  const said = await vertiso.tab.Evaluate(() => document.getElementById('TableauBleu').getAttribute('aria-description'));
+  assert.equal(said, 'Sommet A tenu', why);
+}
+
+async function HelpOpen(vertiso) {
+  return vertiso.tab.WaitFor(() => !document.getElementById('Help').hidden);
 }
 
 const kWays = [
   {
     name: 'a click on "Encore"',
-    async Do(vertiso) { await vertiso.page.click('#SpeedButton2'); },
+    async Do(vertiso) { await vertiso.tab.ClickOn('#SpeedButton2'); },
   },
   {
     name: 'a click on "Quitter", answered "Non"',
     async Do(vertiso) {
       await vertiso.StartCount();
-      await vertiso.page.focus('#TableauBleu');
-      await vertiso.page.click('#SpeedButton1');
+      await vertiso.Focus('#TableauBleu');
+      await vertiso.tab.ClickOn('#SpeedButton1');
       assert.equal((await vertiso.Answer('Non')).text, texts.question);
     },
   },
@@ -40,7 +40,8 @@ const kWays = [
     name: 'a message closed with its button',
     async Do(vertiso) {
       await vertiso.Click([5, 250]);  // the count starts; the release is judged
-      await vertiso.page.focus('#TableauBleu');
+      await vertiso.CloseBoxes();
+      await vertiso.Focus('#TableauBleu');
       await vertiso.Drag(await vertiso.Vertex(1), await vertiso.Vertex(2));  // too close
       assert.equal((await vertiso.Answer('OK')).text, texts.tooClose);
     },
@@ -48,27 +49,27 @@ const kWays = [
   {
     name: 'a message closed with Enter',
     async Do(vertiso) {
-      await vertiso.page.keyboard.press('b');
-      await vertiso.page.keyboard.press('Enter');  // lets go; judged, maybe refused as too close
-      while (await vertiso.OpenBoxes()) await vertiso.Enter();
+      await vertiso.Press('b');
+      await vertiso.Press('Enter');  // lets go: judged, a box or none
+      await vertiso.CloseBoxes();
     },
   },
   {
     name: 'the help opened with "Aide" and closed with its button',
     async Do(vertiso) {
-      await vertiso.page.click('#SpeedButton3');
-      await vertiso.page.waitForSelector('#Help:not([hidden])');
-      await vertiso.page.click('#CloseHelp');
+      await vertiso.tab.ClickOn('#SpeedButton3');
+      assert.ok(await HelpOpen(vertiso));
+      await vertiso.tab.ClickOn('#CloseHelp');
     },
   },
   {
     name: 'the help opened with Alt+A and closed with Escape on the board',
     async Do(vertiso) {
-      await vertiso.page.keyboard.press('Alt+a');
-      await vertiso.page.waitForSelector('#Help:not([hidden])');
-      await vertiso.page.focus('#TableauBleu');
-      await vertiso.page.keyboard.press('Escape');
-      assert.ok(await vertiso.page.locator('#Help').isHidden(), 'Escape closed the help');
+      await vertiso.Press('Alt+a');
+      assert.ok(await HelpOpen(vertiso));
+      await vertiso.Focus('#TableauBleu');
+      await vertiso.Press('Escape');
+      assert.ok(await vertiso.tab.Evaluate(() => document.getElementById('Help').hidden), 'Escape closed the help');
     },
   },
 ];
@@ -76,7 +77,7 @@ const kWays = [
 for (const way of kWays) {
   test(`the board keeps the keyboard after ${way.name}`, async () => {
     const vertiso = await OpenExercise(browser);
-    await vertiso.page.focus('#TableauBleu');
+    await vertiso.Focus('#TableauBleu');
     await way.Do(vertiso);
     await KeysReachTheBoard(vertiso, way.name);
     await vertiso.Close();

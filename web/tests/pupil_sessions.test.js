@@ -1,19 +1,20 @@
 // The pupils' sessions that both editions must play alike
-// (tests/sessions/pupil_sessions.json), played on the real page: the
-// mouse, a finger and the keyboard through the browser's own input, the
-// page's clock driven, every box answered by a click on its button.
+// (tests/sessions/pupil_sessions.json), played on the real page in the
+// engine of the run: the mouse, a finger (where the engine's driver has
+// one) and the keyboard through the browser's own input, the page's clock
+// driven, every box answered by a click on its button.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, test } = require('node:test');
-const { LaunchChromium, OpenExercise } = require('./support');
+const { LaunchBrowser, OpenExercise, can, cannot } = require('./support');
 
 const table = JSON.parse(fs.readFileSync(path.resolve(__dirname, '../../tests/sessions/pupil_sessions.json'), 'utf8'));
 
 let browser;
-before(async () => { browser = await LaunchChromium(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await LaunchBrowser(); });
+after(async () => { await browser.Close(); });
 
 const kKeys = { Enter: 'Enter', Space: 'Space', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
 const kButtons = { Quitter: '#SpeedButton1', Encore: '#SpeedButton2', Aide: '#SpeedButton3' };
@@ -22,12 +23,12 @@ const kButtons = { Quitter: '#SpeedButton1', Encore: '#SpeedButton2', Aide: '#Sp
 function KeyOf(name) {
   const shift = name.startsWith('Shift+');
   const key = shift ? name.slice(6) : name;
-  return { key: kKeys[key] ?? key.toLowerCase(), shift };
+  return `${shift ? 'Shift+' : ''}${kKeys[key] ?? key.toLowerCase()}`;
 }
 
 // What the page shows of the exercise, as a step's `then` names it.
 async function State(vertiso) {
-  return vertiso.page.evaluate(() => {
+  return vertiso.tab.Evaluate(() => {
     const description = document.getElementById('TableauBleu').getAttribute('aria-description') ?? '';
     const held = description.match(/^Sommet ([ABC]) tenu/);
     const vertices = [...description.matchAll(/[ABC] en \((\d+) ; (\d+)\)/g)].map((m) => [Number(m[1]), Number(m[2])]);
@@ -48,7 +49,7 @@ async function State(vertiso) {
 class SessionPlayer {
   constructor(vertiso) {
     this.vertiso = vertiso;
-    this.page = vertiso.page;
+    this.tab = vertiso.tab;
     this.time = 0;  // since the page opened
     this.pointer = [0, 0];
   }
@@ -63,7 +64,7 @@ class SessionPlayer {
 
   async MoveClockTo(at) {
     assert.ok(at >= this.time, 'the clock never goes back');
-    await this.page.clock.runFor(at - this.time);
+    await this.tab.RunFor(at - this.time);
     this.time = at;
   }
 
@@ -71,33 +72,27 @@ class SessionPlayer {
     const finger = step.with === 'finger';
     if (step.press) {
       this.pointer = step.press;
-      return finger ? this.vertiso.Touch('touchStart', [{ id: 1, at: step.press }]) : this.Mouse('down', step.press);
+      return finger ? this.vertiso.Touch('start', [{ id: 1, at: step.press }]) : this.Mouse('down', step.press);
     }
     if (step.move) {
       this.pointer = step.move;
-      return finger ? this.vertiso.Touch('touchMove', [{ id: 1, at: step.move }]) : this.Mouse('move', step.move);
+      return finger ? this.vertiso.Touch('move', [{ id: 1, at: step.move }]) : this.Mouse('move', step.move);
     }
-    if (step.release) return finger ? this.vertiso.Touch('touchEnd', []) : this.Mouse('up', this.pointer);
-    if (step.focusBoard) return this.page.focus('#TableauBleu');
-    if (step.key) {
-      const { key, shift } = KeyOf(step.key);
-      return this.page.keyboard.press(shift ? `Shift+${key}` : key);
-    }
-    // Pressed again before it is released, a key is sent as the keyboard's repeat.
-    if (step.down) return this.page.keyboard.down(KeyOf(step.down).key);
-    if (step.up) return this.page.keyboard.up(KeyOf(step.up).key);
-    if (step.button) return this.page.click(kButtons[step.button]);
-    if (step.choose) {
-      return this.page.locator('dialog[open]').last().getByRole('button', { name: step.choose, exact: true }).click();
-    }
+    if (step.release) return finger ? this.vertiso.Touch('end', []) : this.Mouse('up', this.pointer);
+    if (step.focusBoard) return this.vertiso.Focus('#TableauBleu');
+    if (step.key) return this.tab.Press(KeyOf(step.key));
+    // Pressed again before it is released, a key comes as the keyboard's repeat.
+    if (step.down) return this.tab.KeyDown(KeyOf(step.down));
+    if (step.up) return this.tab.KeyUp(KeyOf(step.up));
+    if (step.button) return this.tab.ClickOn(kButtons[step.button]);
+    if (step.choose) return this.vertiso.Answer(step.choose);
     return undefined;
   }
 
   async Mouse(action, at) {
-    const [x, y] = await this.vertiso.OnScreen(at);
-    if (action === 'move') return this.page.mouse.move(x, y);
-    await this.page.mouse.move(x, y);
-    return action === 'down' ? this.page.mouse.down() : this.page.mouse.up();
+    await this.tab.MouseMove(...(await this.vertiso.OnScreen(at)));
+    if (action === 'down') await this.tab.MouseDown();
+    if (action === 'up') await this.tab.MouseUp();
   }
 
   async Check(then, where) {
@@ -111,8 +106,9 @@ class SessionPlayer {
 }
 
 for (const session of table.sessions) {
-  test(`a pupil's session: ${session.name}`, async () => {
-    const vertiso = await OpenExercise(browser, { seed: session.seed, touch: true });
+  const byFinger = session.steps.some((step) => step.with === 'finger');
+  test(`a pupil's session: ${session.name}`, { skip: byFinger && !can.touch && cannot.touch }, async () => {
+    const vertiso = await OpenExercise(browser, { seed: session.seed, touch: byFinger });
     assert.deepEqual(await vertiso.Vertices(), session.deal, 'the seed deals the recorded triangle');
     await new SessionPlayer(vertiso).Play(session.steps);
     await vertiso.Close();

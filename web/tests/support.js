@@ -69,7 +69,9 @@ class Exercise {
   async Close() {
     assert.deepEqual(await this.tab.Errors(), [], 'the page raised no error');
     const home = await this.tab.Evaluate(() => new URL('.', window.location.href).href);
-    assert.deepEqual((await this.tab.Requests()).filter((url) => !url.startsWith(home)), [], `only files of ${home}`);
+    // What a data: address holds is in the page already (its icon).
+    const elsewhere = (await this.tab.Requests()).filter((url) => !url.startsWith(home) && !url.startsWith('data:'));
+    assert.deepEqual(elsewhere, [], `only files of ${home}`);
     await this.tab.Close();
   }
 

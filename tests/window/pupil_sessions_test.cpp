@@ -60,7 +60,9 @@ class SessionPlayer {
 
  private:
   void Add(const QJsonObject& step) {
-    if (step.contains("at")) actions_.push_back([this, at = step["at"].toInt()] { MoveClockTo(at); });
+    if (step.contains("at")) {
+      actions_.push_back([this, at = step["at"].toInt(), late = step["late"].toBool()] { MoveClockTo(at, late); });
+    }
     actions_.push_back([this, step] { Act(step); });
     if (step.contains("then")) actions_.push_back([this, step] { Check(step["then"].toObject()); });
   }
@@ -106,11 +108,12 @@ class SessionPlayer {
     return texts;
   }
 
-  // The timer fires at each instant it was told to, up to `at`.
-  void MoveClockTo(int at) {
+  // The timer fires at each instant it was told to, up to `at`, unless it
+  // is late: a computer too busy to run it.
+  void MoveClockTo(int at, bool late) {
     const vertiso::Milliseconds target = start_ + vertiso::Milliseconds(at);
     ChronoTimer* timer = form_.TimerChrono();
-    while (timer->IsOn() && timer->Due() && *timer->Due() <= target) {
+    while (!late && timer->IsOn() && timer->Due() && *timer->Due() <= target) {
       drivenNow = std::max(drivenNow, *timer->Due());
       form_.TimerChronoTimer();
     }

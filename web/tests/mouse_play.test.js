@@ -60,6 +60,26 @@ test('the mouse reaches 3 pixels, not 4; the board keeps it until the release, w
   await vertiso.Close();
 });
 
+// The quit question asked with Alt+Q while a vertex is dragged: the box takes
+// the pointer. Once it is gone, the vertex no longer follows, and the button's
+// release, which the board never saw pressed since, is not judged.
+test('a box opened mid-drag takes the pointer from the board', async () => {
+  const vertiso = await OpenExercise(browser);
+  const [a, b] = await vertiso.Vertices();
+  const besideB = [b[0] + (b[0] < 180 ? 20 : -20), b[1]];  // too close to B, were it judged
+  await vertiso.tab.MouseMove(...(await vertiso.OnScreen(a)));
+  await vertiso.tab.MouseDown();
+  await vertiso.tab.MouseMove(...(await vertiso.OnScreen(besideB)), 3);
+  await vertiso.Press('Alt+q');
+  assert.equal((await vertiso.TopBox({ wait: true })).text, texts.question);
+  await vertiso.Press('Escape');  // no
+  await vertiso.tab.MouseMove(...(await vertiso.OnScreen([180, 130])), 3);
+  await vertiso.tab.MouseUp();
+  assert.deepEqual(await vertiso.Vertex(1), besideB, 'the vertex stayed where the box found it');
+  assert.equal(await vertiso.OpenBoxes(), 0, 'the release was not judged');
+  await vertiso.Close();
+});
+
 test('the count runs out on the sixty-first tick, and the exercise stays dead', async () => {
   const vertiso = await OpenExercise(browser);
   await vertiso.StartCount();

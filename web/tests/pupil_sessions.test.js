@@ -56,15 +56,16 @@ class SessionPlayer {
 
   async Play(steps) {
     for (const [index, step] of steps.entries()) {
-      if (step.at !== undefined) await this.MoveClockTo(step.at);
+      if (step.at !== undefined) await this.MoveClockTo(step.at, step.late);
       await this.Act(step);
       if (step.then) await this.Check(step.then, `step ${index + 1}: ${JSON.stringify(step)}`);
     }
   }
 
-  async MoveClockTo(at) {
+  // The timer fires on time on the way, unless it is `late`.
+  async MoveClockTo(at, late) {
     assert.ok(at >= this.time, 'the clock never goes back');
-    await this.tab.RunFor(at - this.time);
+    await (late ? this.tab.HoldUp(at - this.time) : this.tab.RunFor(at - this.time));
     this.time = at;
   }
 

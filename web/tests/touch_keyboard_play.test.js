@@ -31,6 +31,18 @@ test('a finger holds the vertex within 16 board pixels, and not at 17', { skip: 
   await vertiso.Close();
 });
 
+test('a pen holds the vertex within 16 board pixels, as a finger does', { skip: !can.pen && cannot.pen }, async () => {
+  const vertiso = await OpenExercise(browser);
+  const [ax, ay] = await vertiso.Vertex(1);
+  const away = ax < 180 ? 1 : -1;  // towards the middle of the board
+  await vertiso.tab.Pen('down', ...(await vertiso.OnScreen([ax + 16 * away, ay - 16 * away])));
+  await vertiso.tab.Pen('move', ...(await vertiso.OnScreen([180, 130])));
+  await vertiso.tab.Pen('up', ...(await vertiso.OnScreen([180, 130])));
+  await vertiso.CloseBoxes();
+  assert.deepEqual(await vertiso.Vertex(1), [180, 130], 'held at 16 on each axis');
+  await vertiso.Close();
+});
+
 test('a second finger changes nothing, and a cancelled touch lets go without judging',
      { skip: !can.touchCancel && (can.touch ? cannot.touchCancel : cannot.touch) }, async () => {
   const vertiso = await OpenExercise(browser, { touch: true });

@@ -61,6 +61,13 @@ class ChromiumTab extends Tab {
     await this.cdp.send('Input.dispatchTouchEvent', { type: kind, touchPoints });
   }
 
+  async _Pen(type, x, y) {
+    this.cdp ??= await this.context.newCDPSession(this.native);
+    const kind = { down: 'mousePressed', move: 'mouseMoved', up: 'mouseReleased' }[type];
+    const button = type === 'move' ? 'none' : 'left';
+    await this.cdp.send('Input.dispatchMouseEvent', { type: kind, x, y, button, clickCount: 1, pointerType: 'pen' });
+  }
+
   _Screenshot(selector) {
     return this.native.locator(selector).screenshot({ animations: 'disabled' });
   }

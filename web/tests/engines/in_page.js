@@ -6,7 +6,7 @@
 // script in every engine, it keeps their clocks alike, including in WebKit,
 // whose driver cannot install one.
 //
-// In the page: window.vertisoTest = { errors, RunFor(ms), FastForward(ms) }.
+// In the page: window.vertisoTest = { errors, RunFor(ms), FastForward(ms), HoldUp(ms) }.
 'use strict';
 
 function InstallTestClock() {
@@ -55,6 +55,11 @@ function InstallTestClock() {
     FastForward(ms) {
       now += ms;
       for (const [id, timer] of Due(now)) Fire(id, timer);
+    },
+    // Time goes by and no timer fires yet, as on a computer too busy to run
+    // them: whatever the page does next comes before its late timers.
+    HoldUp(ms) {
+      now += ms;
     },
   };
 }

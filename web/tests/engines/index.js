@@ -9,7 +9,8 @@
 //   await tab.MouseMove(x, y, steps);  tab.MouseDown();  tab.MouseUp();  tab.Click(x, y);
 //   await tab.ClickOn(selector);  tab.Press('Shift+ArrowLeft');  tab.KeyDown('Enter');  tab.KeyUp('Enter');
 //   await tab.Touch('start' | 'move' | 'end' | 'cancel', [{ id, x, y }]);   // where can.touch
-//   await tab.RunFor(ms);  tab.FastForward(ms);     // the page's clock, stopped until then
+//   await tab.Pen('down' | 'move' | 'up', x, y);                             // where can.pen
+//   await tab.RunFor(ms);  tab.FastForward(ms);  tab.HoldUp(ms);  // the page's clock, stopped until then
 //   await tab.Screenshot(selector);                 // PNG, device pixels
 //   await tab.SetViewport({ width, height });  tab.Viewport();  tab.NextFrames();
 //   await tab.Errors();  tab.Requests();  tab.Close();
@@ -30,9 +31,9 @@ if (!kEngines.includes(engine)) throw new Error(`VERTISO_ENGINE: one of ${kEngin
 
 // What each engine's driver can do beyond the mouse, the keys and the screen.
 const kAbilities = {
-  chromium: { touch: true, touchCancel: true, coarsePointer: true, closePrompt: true, roles: true },
-  firefox: { touch: true, touchCancel: false, coarsePointer: false, closePrompt: true, roles: false },
-  webkit: { touch: false, touchCancel: false, coarsePointer: false, closePrompt: false, roles: false },
+  chromium: { touch: true, touchCancel: true, coarsePointer: true, closePrompt: true, roles: true, pen: true },
+  firefox: { touch: true, touchCancel: false, coarsePointer: false, closePrompt: true, roles: false, pen: false },
+  webkit: { touch: false, touchCancel: false, coarsePointer: false, closePrompt: false, roles: false, pen: false },
 };
 const can = kAbilities[engine];
 
@@ -43,6 +44,7 @@ const cannot = {
   coarsePointer: 'this engine\'s driver cannot make a tab\'s pointer coarse (a touch screen\'s)',
   closePrompt: 'classic WebDriver answers the page\'s leaving confirmation itself',
   roles: 'only Playwright reads the accessibility tree here',
+  pen: 'only Chromium\'s own protocol sends a pen\'s pointer here',
 };
 
 async function Launch() {

@@ -97,6 +97,13 @@ class Tab {
     await this._Touch(type, points);
   }
 
+  // --- a pen: where `can.pen` ---
+
+  // The pen's tip put down, moved or lifted at (x, y).
+  async Pen(type, x, y) {
+    await this._Pen(type, x, y);
+  }
+
   // --- the clock (in_page.js) ---
 
   async RunFor(ms) {
@@ -105,6 +112,10 @@ class Tab {
 
   async FastForward(ms) {
     await this.Evaluate((time) => window.vertisoTest.FastForward(time), ms);
+  }
+
+  async HoldUp(ms) {
+    await this.Evaluate((time) => window.vertisoTest.HoldUp(time), ms);
   }
 
   // --- what is on the screen ---

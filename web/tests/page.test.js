@@ -300,7 +300,7 @@ test('from a web server as from disk, nothing fetched from anywhere else', async
                      ['/', '/help.js', '/service_worker.js'],
                      'the page, its service worker (which keeps the page and its help), then its help when asked for');
     const requests = await vertiso.tab.Requests();
-    assert.ok(requests.every((url) => url.startsWith(home)), requests.join(' '));
+    assert.ok(requests.every((url) => url.startsWith(home) || url.startsWith('data:')), requests.join(' '));
     await vertiso.Close();
   } finally {
     server.close();

@@ -52,13 +52,13 @@ test('a second finger changes nothing, and a cancelled touch lets go without jud
   await vertiso.Touch('move', [{ id: 1, at: a }, { id: 2, at: [200, 200] }]);
   await vertiso.Touch('move', [{ id: 1, at: a }]);  // the second finger lifted
   assert.equal(await vertiso.OpenBoxes(), 0, 'lifting the second finger judges nothing');
-  const besideB = [b[0] + 24, b[1]];
+  const besideB = [b[0] + (b[0] < 180 ? 24 : -24), b[1]];  // towards the middle of the board
   await vertiso.Touch('move', [{ id: 1, at: besideB }]);
   await vertiso.Touch('end', []);
   assert.deepEqual((await vertiso.Vertices()).slice(0, 2), [besideB, b], 'A followed the first finger only');
   assert.equal((await vertiso.Enter()).text, texts.tooClose, 'lifting the first finger is judged');
 
-  const cancelledAt = [besideB[0], besideB[1] + 30];
+  const cancelledAt = [besideB[0], besideB[1] + (besideB[1] < 130 ? 30 : -30)];
   await vertiso.Touch('start', [{ id: 3, at: besideB }]);
   await vertiso.Touch('move', [{ id: 3, at: cancelledAt }]);
   await vertiso.Touch('cancel', []);

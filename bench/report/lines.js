@@ -207,6 +207,25 @@ const kLines = [
     table: (f) => [f.vertiso.short, f.floor.short, `${f.ratio}; ${f.ratio.count} pairs`],
     headline: (f) => `${f.ratio.short} × the floor page's, ${f.vertiso.short}`,
   },
+  {
+    id: '10',
+    name: 'Web first triangle on a slow tablet (the processor slowed six times), and the board never shown empty',
+    brief: 'Web first triangle, slow tablet',
+    samples: 'web-slow-first',
+    figures: {
+      ...Paired('vertiso_ms', 'floor_ms', { unit: 'ms', digits: 0 }),
+      whole: Total('vertiso_whole'),
+      slowed: Last('slowed', 'nan'),
+    },
+    goal: { says: 'ratio ≤ 1.3, and the triangle on the first frame that shows the board, in every load',
+            bounds: [{ median: 'ratio', atMost: 1.3 }],
+            holds: (f) => f.ratio.count >= 1 && f.whole === f.ratio.count },
+    text: (f) => `web first triangle, the processor slowed ${f.slowed} times (a low-end tablet; file://, 1280 × ` +
+      `720): VERTISO ${f.vertiso}, floor page ${f.floor}, ratio ${f.ratio} (${f.ratio.count} pairs); the board ` +
+      `first shown with its triangle in ${f.whole} of ${f.ratio.count} loads`,
+    table: (f) => [f.vertiso.short, f.floor.short, `${f.ratio}; ${f.ratio.count} pairs; whole ${f.whole}`],
+    headline: (f) => `${f.ratio.short} × the floor page's, ${f.vertiso.short}; never empty: ${f.whole}`,
+  },
 ];
 
 module.exports = { kLines };

@@ -30,10 +30,12 @@ function FloorRedraw(points) {
   points.forEach(([x, y], i) => context.fillText('ABC'[i], (x + 3) * density, (y - 3) * density));
 }
 
+// Laid out at its scale as the page is (its style's lengths count --scale).
 const scale = Math.min(window.innerWidth / kLayout.width, window.innerHeight / kLayout.height);
 density = scale * (window.devicePixelRatio || 1);
-form1.style.transform = `translate(${(window.innerWidth - kLayout.width * scale) / 2}px, ` +
-                        `${(window.innerHeight - kLayout.height * scale) / 2}px) scale(${scale})`;
+form1.style.left = `${(window.innerWidth - kLayout.width * scale) / 2}px`;
+form1.style.top = `${(window.innerHeight - kLayout.height * scale) / 2}px`;
+form1.style.setProperty('--scale', scale);
 canvas.width = Math.round(359 * density);
 canvas.height = Math.round(260 * density);
 FloorRedraw([[41, 239], [76, 141], [207, 137]]);

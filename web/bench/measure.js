@@ -2,14 +2,16 @@
 // side by side with the floor page (floor.js): the page and the floor page
 // are opened and measured in turn, pair by pair, in one browser.
 //
-//   node measure.js BUILT_FOLDER RESULTS_FOLDER PAIRS
+//   node measure.js BUILT_FOLDER RESULTS_FOLDER PAIRS SLOWED_PAIRS
 //
 // Writes into RESULTS_FOLDER, one pair a line, in bench/report.js's format:
 // web-first (vertiso_ms, floor_ms: from navigation to the first frame after
 // the triangle was drawn), web-move (vertiso_us, floor_us: one pointer move
 // handled, against one redraw of the floor's triangle; moves: how many were
-// timed together) and web-size (vertiso_bytes, floor_bytes: what the page
-// loads, each file gzipped).
+// timed together), web-size (vertiso_bytes, floor_bytes: what the page
+// loads, each file gzipped) and web-slow-first (as web-first, with the
+// processor slowed six times as a low-end tablet's; vertiso_whole: 1 when
+// the first frame that showed the board showed the triangle on it).
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -17,8 +19,10 @@ const { pathToFileURL } = require('node:url');
 const zlib = require('node:zlib');
 const { LaunchChromium } = require('../tests/support');
 
-const [built, results, pairsText = '15'] = process.argv.slice(2);
+const [built, results, pairsText = '15', slowPairsText = '15'] = process.argv.slice(2);
 const pairs = Number(pairsText);
+const slowPairs = Number(slowPairsText);
+const kTabletSlowdown = 6;
 const kViewport = { width: 1280, height: 720 };
 const kMoves = 200;
 
@@ -56,13 +60,29 @@ function WatchFirstDrawing() {
   }
 }
 
-async function FirstFrame(context, url) {
+// Notes, at the first frame that shows the board, whether its triangle was
+// drawn by then: an empty navy board must never be seen.
+function WatchFirstBoardFrame() {
+  requestAnimationFrame(function Look() {
+    const board = document.getElementById('TableauBleu');
+    const shown = board && board.getBoundingClientRect().width > 0 && getComputedStyle(board).visibility === 'visible';
+    if (!shown) {
+      requestAnimationFrame(Look);
+      return;
+    }
+    window.boardFirstShownWhole = window.firstDrawing !== undefined;
+  });
+}
+
+// `slowed`: Chromium runs the page's processor that many times slower.
+async function FirstFrame(context, url, { slowed = 1 } = {}) {
   const page = await context.newPage();
+  if (slowed > 1) await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate: slowed });
   await page.goto(url);
-  await page.waitForFunction(() => window.firstFrame !== undefined);
-  const ms = await page.evaluate(() => window.firstFrame);
+  await page.waitForFunction(() => window.firstFrame !== undefined && window.boardFirstShownWhole !== undefined);
+  const [ms, whole] = await page.evaluate(() => [window.firstFrame, window.boardFirstShownWhole]);
   await page.close();
-  return ms;
+  return slowed > 1 ? { ms, whole } : ms;
 }
 
 // Every file the page asks for, the help's too, each gzipped at the
@@ -125,6 +145,7 @@ async function Main() {
   const browser = await LaunchChromium();
   const context = await browser.newContext({ viewport: kViewport });
   await context.addInitScript(WatchFirstDrawing);
+  await context.addInitScript(WatchFirstBoardFrame);
   // PAIRS: { vertiso: [...], floor: [...] }, written as vertiso_UNIT and floor_UNIT.
   const write = (name, unit, pairs, extra = '') => fs.writeFileSync(path.join(results, name), pairs.vertiso.map(
     (v, i) => `vertiso_${unit}=${v} floor_${unit}=${pairs.floor[i]}${extra}\n`).join(''));
@@ -142,6 +163,17 @@ async function Main() {
     for (const name of order) first[name].push(await FirstFrame(context, name === 'floor' ? floorUrl : vertisoUrl));
   }
   write('web-first', 'ms', first);
+
+  const slow = { vertiso: [], floor: [] };
+  for (let i = 0; i < slowPairs; i++) {
+    const order = i % 2 ? ['floor', 'vertiso'] : ['vertiso', 'floor'];
+    for (const name of order) {
+      slow[name].push(await FirstFrame(context, name === 'floor' ? floorUrl : vertisoUrl, { slowed: kTabletSlowdown }));
+    }
+  }
+  fs.writeFileSync(path.join(results, 'web-slow-first'), slow.vertiso.map((v, i) =>
+    `vertiso_ms=${v.ms} floor_ms=${slow.floor[i].ms} vertiso_whole=${v.whole ? 1 : 0} slowed=${kTabletSlowdown}\n`)
+    .join(''));
 
   const vertiso = await context.newPage();
   await vertiso.goto(vertisoUrl);

@@ -44,9 +44,14 @@ async function OpenExercise(browser, { seed = 1, touch = false, viewport = { wid
                                        deviceScaleFactor = 1, url = kPageUrl, before = null } = {}) {
   const tab = await browser.OpenTab({ url: `${url}${seed === null ? '' : `?seed=${seed}`}`, viewport,
                                       deviceScaleFactor, touch, before });
+  await Started(tab);
+  return new Exercise(tab);
+}
+
+// Resolves once the page in `tab` has started: its first triangle dealt, its controls answering.
+async function Started(tab) {
   assert.ok(await tab.WaitFor(() => document.documentElement.dataset.ready === 'true', null, 15000),
             'the page started');
-  return new Exercise(tab);
 }
 
 // A whole CSS pixel that the board takes for board pixel `index` along an
@@ -149,6 +154,15 @@ class Exercise {
 
   async Press(keys) {
     await this.tab.Press(keys);
+  }
+
+  // Opens the help as the pupil does, with its key; resolves to its title once it is shown.
+  async OpenHelp() {
+    await this.Press('Alt+A');
+    const Title = () => document.getElementById('HelpPage').contentDocument?.querySelector('h1')?.textContent;
+    assert.ok(await this.tab.WaitFor(Title, null, 15000), 'the help opened');
+    assert.ok(await this.Visible('#Help'), 'the help is shown');
+    return this.tab.Evaluate(Title);
   }
 
   async Click(at) {
@@ -308,5 +322,5 @@ function TemporaryFolder() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'vertiso-web-'));
 }
 
-module.exports = { LaunchBrowser, LaunchChromium, OpenExercise, Exercise, PlayToSuccess, Colours, DecodePng,
-                   TemporaryFolder, texts, shapes, engine, can, cannot, kBuilt, kPageUrl, kBoard, kTick };
+module.exports = { LaunchBrowser, LaunchChromium, OpenExercise, Started, Exercise, PlayToSuccess, Colours,
+                   DecodePng, TemporaryFolder, texts, shapes, engine, can, cannot, kBuilt, kPageUrl, kBoard, kTick };

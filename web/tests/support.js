@@ -70,11 +70,13 @@ class Exercise {
   }
 
   // Closes the page; it must have raised no error and asked for nothing but
-  // its own files.
-  async Close() {
+  // its own files, and `testsOwn`, what the test itself made it ask for. What
+  // is written in the page (data:, which Firefox's driver names) is no request.
+  async Close({ testsOwn = [] } = {}) {
     assert.deepEqual(await this.tab.Errors(), [], 'the page raised no error');
     const home = await this.tab.Evaluate(() => new URL('.', window.location.href).href);
-    assert.deepEqual((await this.tab.Requests()).filter((url) => !url.startsWith(home)), [], `only files of ${home}`);
+    const Elsewhere = (url) => !url.startsWith(home) && !url.startsWith('data:') && !testsOwn.includes(url);
+    assert.deepEqual((await this.tab.Requests()).filter(Elsewhere), [], `only files of ${home}`);
     await this.tab.Close();
   }
 

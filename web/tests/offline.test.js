@@ -6,12 +6,18 @@
 const assert = require('node:assert/strict');
 const net = require('node:net');
 const { after, before, test } = require('node:test');
-const { Exercise, LaunchChromium, OpenExercise, kPageUrl } = require('./support');
-const { Served } = require('./serving');
+const { ChromiumTab, LaunchChromium } = require('./engines/chromium');
+const { LaunchBrowser, OpenExercise, Started, engine, kPageUrl } = require('./support');
+const { ChromiumWith, Served } = require('./serving');
+
+// Service workers, new tabs of one browser context, a proxy and the
+// installability of a page are within the reach of Chromium's driver only.
+const onlyChromium = engine !== 'chromium' && "only Chromium's driver reaches service workers, a browser context's "
+  + 'tabs, a proxy and installability';
 
 let browser;
-before(async () => { browser = await LaunchChromium(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await LaunchBrowser(); });
+after(async () => { await browser.Close(); });
 
 // Opened once, online: resolves when its service worker has kept its files.
 // The page's own clock is the test's, stopped: this one waits in Node.
@@ -21,18 +27,27 @@ async function FirstVisit(served, seed = 1) {
   const late = new Promise((resolve, reject) => {
     timer = setTimeout(() => reject(new Error('no service worker ready within 20 s')), 20000);
   });
-  await Promise.race([vertiso.page.evaluate(() => navigator.serviceWorker.ready.then(() => true)), late])
+  await Promise.race([vertiso.tab.Evaluate(() => navigator.serviceWorker.ready.then(() => true)), late])
     .finally(() => clearTimeout(timer));
   return vertiso;
 }
 
+// A tab opened in the browser context of another: closing it leaves the others open.
+class TabBeside extends ChromiumTab {
+  _Close() { return this.native.close(); }
+}
+
 // The page opened in a new tab of the same browser, as a pupil opens it again.
-async function OpenAgain(vertiso, address) {
-  const page = await vertiso.context.newPage();
-  page.on('pageerror', (error) => vertiso.errors.push(error.message));
-  await page.goto(address);
-  await page.waitForSelector('html[data-ready]');
-  return new Exercise(vertiso.context, page, vertiso.requests, vertiso.errors);
+function OpenAgain(vertiso, address) {
+  const { context } = vertiso.tab;
+  const sameBrowser = {
+    async OpenTab({ url }) {
+      const tab = new TabBeside(context, await context.newPage());
+      await tab.native.goto(url);
+      return tab;
+    },
+  };
+  return OpenExercise(sameBrowser, { url: address, seed: null });
 }
 
 // The pupil moves a vertex; the help opens, its text there.
@@ -42,15 +57,19 @@ async function Plays(vertiso) {
   await vertiso.DragVertex(1, to);
   await vertiso.CloseBoxes();
   assert.deepEqual(await vertiso.Vertex(1), to, 'the vertex moved');
-  await vertiso.page.keyboard.press('Alt+A');
-  const title = vertiso.page.frameLocator('#HelpPage').locator('h1');
-  await title.waitFor();
-  return title.textContent();
+  return vertiso.OpenHelp();
 }
 
-test('served: installable, with its French manifest and its icons', () => Served.With(async (served) => {
+// Once the page has loaded, when it would ask for its service worker.
+async function Loaded(vertiso) {
+  assert.ok(await vertiso.tab.WaitFor(() => document.readyState === 'complete'), 'the page loaded');
+}
+
+test('served: installable, with its French manifest and its icons', { skip: onlyChromium },
+     () => Served.With(async (served) => {
   const vertiso = await FirstVisit(served);
-  const cdp = await vertiso.context.newCDPSession(vertiso.page);
+  const page = vertiso.tab.native;
+  const cdp = await vertiso.tab.context.newCDPSession(page);
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   // A test's browser context is a private one, which a pupil's is not.
   assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), [],
@@ -63,7 +82,7 @@ test('served: installable, with its French manifest and its icons', () => Served
                    ['VERTISO', 'VERTISO', 'fr', 'standalone', './']);
   const icons = [];
   for (const icon of manifest.icons) {
-    const response = await vertiso.page.request.get(new URL(icon.src, url).href);
+    const response = await page.request.get(new URL(icon.src, url).href);
     assert.equal(response.status(), 200, icon.src);
     assert.equal(response.headers()['content-type'], icon.type, icon.src);
     icons.push(icon.sizes);
@@ -72,37 +91,40 @@ test('served: installable, with its French manifest and its icons', () => Served
   await vertiso.Close();
 }));
 
-test('served: opened again with the server gone, at any of its addresses, the help too',
+test('served: opened again with the server gone, at any of its addresses, the help too', { skip: onlyChromium },
      () => Served.With(async (served) => {
   const vertiso = await FirstVisit(served);
   await served.Stop();
-  await vertiso.page.reload();
-  await vertiso.page.waitForSelector('html[data-ready]');
+  await vertiso.tab.native.reload();
+  await Started(vertiso.tab);
   assert.equal(await Plays(vertiso), 'Aide de VERTISO', 'the help, never opened online');
   for (const address of [`${served.home}index.html?seed=7`, `${served.home}?seed=8`]) {
     const again = await OpenAgain(vertiso, address);
     assert.equal(await Plays(again), 'Aide de VERTISO', address);
+    await again.Close();
   }
   await vertiso.Close();
 }));
 
-test('served: a new version put on the server is the one opened next, and kept in its turn',
+test('served: a new version put on the server is the one opened next, and kept in its turn', { skip: onlyChromium },
      () => Served.With(async (served) => {
   const vertiso = await FirstVisit(served);
   served.Change('index.html', (page) => page.replace('<title>VERTISO</title>', '<title>VERTISO 2</title>'));
   served.Change('help.js', (help) => help.replace('</a>Aide de VERTISO<', '</a>Aide de VERTISO 2<'));
   const next = await OpenAgain(vertiso, served.home);
-  assert.equal(await next.page.title(), 'VERTISO 2');
+  assert.equal(await next.tab.Evaluate(() => document.title), 'VERTISO 2');
   assert.equal(await Plays(next), 'Aide de VERTISO 2');
+  await next.Close();
   await served.Stop();
   const offline = await OpenAgain(vertiso, served.home);
-  assert.equal(await offline.page.title(), 'VERTISO 2', 'the new version is the one kept');
+  assert.equal(await offline.tab.Evaluate(() => document.title), 'VERTISO 2', 'the new version is the one kept');
   assert.equal(await Plays(offline), 'Aide de VERTISO 2');
+  await offline.Close();
   await vertiso.Close();
 }));
 
 test('served: a network that takes connections and never answers gives the kept page after a few seconds',
-     () => Served.With(async (served) => {
+     { skip: onlyChromium }, () => Served.With(async (served) => {
   const port = served.server.address().port;
   const vertiso = await FirstVisit(served);
   await served.Stop();
@@ -115,6 +137,7 @@ test('served: a network that takes connections and never answers gives the kept 
     assert.ok(held.length > 0, 'the page was asked for');
     assert.ok(Date.now() - started < 15000, 'long before the connection gives up');
     assert.equal(await Plays(again), 'Aide de VERTISO');
+    await again.Close();
     await vertiso.Close();
   } finally {
     for (const socket of held) socket.destroy();
@@ -122,27 +145,28 @@ test('served: a network that takes connections and never answers gives the kept 
   }
 }));
 
-test('from disk and over plain HTTP, no service worker is asked for, and the page works as it always did',
-     () => Served.With(async (served) => {
+test('from disk, no service worker is asked for, and the page works as it always did', async () => {
   const fromDisk = await OpenExercise(browser, { url: kPageUrl });
-  await fromDisk.page.waitForLoadState('load');
+  await Loaded(fromDisk);
   assert.equal(await Plays(fromDisk), 'Aide de VERTISO');
-  assert.equal(fromDisk.requests.filter((url) => url.endsWith('service_worker.js')).length, 0);
+  assert.equal((await fromDisk.tab.Requests()).filter((url) => url.endsWith('service_worker.js')).length, 0);
   await fromDisk.Close();
+});
 
+test('over plain HTTP, no service worker is asked for, and the page works as it always did', { skip: onlyChromium },
+     () => Served.With(async (served) => {
   // The school's server by its name, over plain HTTP: this server stands
-  // for it as the browser's proxy.
-  const context = await browser.newContext({ proxy: { server: served.home }, locale: 'fr-FR',
-                                             viewport: { width: 1174, height: 670 } });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto('http://vertiso.ecole.example/?seed=1');
-  await page.waitForSelector('html[data-ready]');
-  await page.waitForLoadState('load');
-  assert.equal(await page.evaluate(() => window.isSecureContext), false, 'plain HTTP');
-  const overHttp = new Exercise(context, page, [], errors);
-  assert.equal(await Plays(overHttp), 'Aide de VERTISO');
-  assert.deepEqual(served.asked, ['http://vertiso.ecole.example/?seed=1', 'http://vertiso.ecole.example/help.js']);
-  await overHttp.Close();
+  // for it as the browser's proxy, in a Chromium of the test's own.
+  const chromium = await LaunchChromium();
+  try {
+    const overHttp = await OpenExercise(ChromiumWith(chromium, { proxy: { server: served.home } }),
+                                        { url: 'http://vertiso.ecole.example/' });
+    await Loaded(overHttp);
+    assert.equal(await overHttp.tab.Evaluate(() => window.isSecureContext), false, 'plain HTTP');
+    assert.equal(await Plays(overHttp), 'Aide de VERTISO');
+    assert.deepEqual(served.asked, ['http://vertiso.ecole.example/?seed=1', 'http://vertiso.ecole.example/help.js']);
+    await overHttp.Close();
+  } finally {
+    await chromium.close();
+  }
 }));

@@ -8,7 +8,10 @@ const net = require('node:net');
 const path = require('node:path');
 const { after, before, test } = require('node:test');
 const { Serve } = require('../serve');
-const { TemporaryFolder } = require('./support');
+const { TemporaryFolder, engine } = require('./support');
+
+// No browser in these: run once, in the Chromium run of the browser tests.
+const onceOnly = engine !== 'chromium' && 'no browser in it: run once, in the Chromium run';
 
 let server;
 let folder;
@@ -51,7 +54,8 @@ function Ask(requestLine, headers = '') {
   });
 }
 
-test('malformed, escaping, forbidden and unknown requests each get their status, and serving goes on', async () => {
+test('malformed, escaping, forbidden and unknown requests each get their status, and serving goes on',
+     { skip: onceOnly }, async () => {
   const cases = [
     ['GET /%E0%A4%A HTTP/1.1', 400, 'a truncated escape'],
     ['GET /%ZZ HTTP/1.1', 400, 'a escape that is no escape'],
@@ -85,7 +89,7 @@ test('malformed, escaping, forbidden and unknown requests each get their status,
   assert.equal(good.body, '<!DOCTYPE html><title>VERTISO</title>\n');
 });
 
-test('each file with its type; HEAD answers as GET does, without the body', async () => {
+test('each file with its type; HEAD answers as GET does, without the body', { skip: onceOnly }, async () => {
   for (const [file, type] of [['/', 'text/html; charset=utf-8'],
                               ['/index.html?seed=3', 'text/html; charset=utf-8'],
                               ['/service_worker.js', 'text/javascript; charset=utf-8'],

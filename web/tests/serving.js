@@ -1,10 +1,12 @@
 // What the tests of the served page share: a copy of a folder served on
 // 127.0.0.1 (a copy, so that a test may put a new version on the server),
-// every address it was asked for, and its stop, which takes the network away.
+// every address it was asked for, and its stop, which takes the network away;
+// and Chromium's tabs in a browser context of the test's own making.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
 const { Serve } = require('../serve');
+const { ChromiumTab } = require('./engines/chromium');
 const { TemporaryFolder, kBuilt } = require('./support');
 
 class Served {
@@ -40,4 +42,13 @@ class Served {
   }
 }
 
-module.exports = { Served };
+// A browser for OpenExercise whose tabs open in `playwright`, Playwright's
+// Chromium, each in a context made with `options` (a proxy, the page's
+// policy bypassed...), otherwise as the engine layer opens them, the test's
+// clock in the page (ChromiumTab.Open asks its browser for a context only).
+function ChromiumWith(playwright, options) {
+  const withOptions = { newContext: (own) => playwright.newContext({ ...own, ...options }) };
+  return { OpenTab: (tab) => ChromiumTab.Open(withOptions, tab) };
+}
+
+module.exports = { ChromiumWith, Served };

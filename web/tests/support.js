@@ -44,9 +44,14 @@ async function OpenExercise(browser, { seed = 1, touch = false, viewport = { wid
                                        deviceScaleFactor = 1, url = kPageUrl, before = null } = {}) {
   const tab = await browser.OpenTab({ url: `${url}${seed === null ? '' : `?seed=${seed}`}`, viewport,
                                       deviceScaleFactor, touch, before });
+  await Started(tab);
+  return new Exercise(tab);
+}
+
+// Resolves once the page in `tab` has started: its first triangle dealt, its controls answering.
+async function Started(tab) {
   assert.ok(await tab.WaitFor(() => document.documentElement.dataset.ready === 'true', null, 15000),
             'the page started');
-  return new Exercise(tab);
 }
 
 // A whole CSS pixel that the board takes for board pixel `index` along an
@@ -65,13 +70,13 @@ class Exercise {
   }
 
   // Closes the page; it must have raised no error and asked for nothing but
-  // its own files.
-  async Close() {
+  // its own files, and `testsOwn`, what the test itself made it ask for. What
+  // is written in the page (data:, which Firefox's driver names) is no request.
+  async Close({ testsOwn = [] } = {}) {
     assert.deepEqual(await this.tab.Errors(), [], 'the page raised no error');
     const home = await this.tab.Evaluate(() => new URL('.', window.location.href).href);
-    // What a data: address holds is in the page already (its icon).
-    const elsewhere = (await this.tab.Requests()).filter((url) => !url.startsWith(home) && !url.startsWith('data:'));
-    assert.deepEqual(elsewhere, [], `only files of ${home}`);
+    const Elsewhere = (url) => !url.startsWith(home) && !url.startsWith('data:') && !testsOwn.includes(url);
+    assert.deepEqual((await this.tab.Requests()).filter(Elsewhere), [], `only files of ${home}`);
     await this.tab.Close();
   }
 
@@ -151,6 +156,15 @@ class Exercise {
 
   async Press(keys) {
     await this.tab.Press(keys);
+  }
+
+  // Opens the help as the pupil does, with its key; resolves to its title once it is shown.
+  async OpenHelp() {
+    await this.Press('Alt+A');
+    const Title = () => document.getElementById('HelpPage').contentDocument?.querySelector('h1')?.textContent;
+    assert.ok(await this.tab.WaitFor(Title, null, 15000), 'the help opened');
+    assert.ok(await this.Visible('#Help'), 'the help is shown');
+    return this.tab.Evaluate(Title);
   }
 
   async Click(at) {
@@ -310,5 +324,5 @@ function TemporaryFolder() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'vertiso-web-'));
 }
 
-module.exports = { LaunchBrowser, LaunchChromium, OpenExercise, Exercise, PlayToSuccess, Colours, DecodePng,
-                   TemporaryFolder, texts, shapes, engine, can, cannot, kBuilt, kPageUrl, kBoard, kTick };
+module.exports = { LaunchBrowser, LaunchChromium, OpenExercise, Started, Exercise, PlayToSuccess, Colours,
+                   DecodePng, TemporaryFolder, texts, shapes, engine, can, cannot, kBuilt, kPageUrl, kBoard, kTick };

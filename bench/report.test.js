@@ -18,7 +18,9 @@ const Pairs = (vertiso, floor, [a, b]) => vertiso.map((v, i) => `${a}=${v} ${b}=
 
 // Ratios 0.99 to 1.09 for the start-up (goal ≤ 1.05: met on the median 1.04,
 // but its interval reaches past 1.05), 1.10 to 1.20 for the web's first
-// triangle (≤ 1.3: met), 1.60 to 1.70 for its moves (≤ 1.5: missed).
+// triangle (≤ 1.3: met), 1.60 to 1.70 for its moves (≤ 1.5: missed); the
+// same first triangles on a slowed processor, the board once shown empty
+// (missed, though the ratio is met).
 const kSamples = {
   run: ['commit=0123abc', 'cpu=Test CPU', 'cores=2', 'load_at_start=0.50', 'load_at_end=1.50', 'chrono_runs=3',
         'load_runs=3', 'growth_runs=3', 'drag_moves=400'],
@@ -26,6 +28,8 @@ const kSamples = {
             'vertiso_paint_ms=nan'],
   'web-first': Pairs(Shuffled(Range(11, 110)), Array(11).fill(100), ['vertiso_ms', 'floor_ms']),
   'web-move': Pairs(Range(11, 160), Array(11).fill(100), ['vertiso_us', 'floor_us']).map((l) => `${l} moves=200`),
+  'web-slow-first': Pairs(Shuffled(Range(11, 110)), Array(11).fill(100), ['vertiso_ms', 'floor_ms'])
+    .map((l, i) => `${l} vertiso_whole=${i === 4 ? 0 : 1} slowed=6`),
   'chrono.1': ['timeout_ms=30505 error_ms=5 worst_lag_ms=40'],
   'chrono.2': ['timeout_ms=30508 error_ms=8 worst_lag_ms=45'],
   'chrono.3': ['timeout_ms=30488 error_ms=-12 worst_lag_ms=30'],
@@ -82,13 +86,15 @@ test('each line: its medians, spreads and intervals, and its verdict', () => {
     { id: '5', says: ['error +5.0 ms [-12.0–+8.0]', 'its median within 0.99961–1.00026 at 75 %',
                       '(3 of 3 runs, side by side); goal |error| ≤ 20 ms in every run: met'] },
     { id: '7', says: ['VERTISO none, floor page none; goal ≤ 150 kB: MISSED'] },
+    { id: '10', says: ['slowed 6 times', 'ratio 1.15 [1.10–1.20]', 'first shown with its triangle in 10 of 11 loads',
+                       'in every load: MISSED'] },
   ];
   for (const { id, says } of cases) {
     for (const part of says) assert.ok(line(id).includes(part), `line ${id}: ${line(id)}\nlacks: ${part}`);
   }
   assert.ok(!line('9').includes('not surely'), 'a ratio clear of its goal is sure');
   assert.match(printed[0], /^Machine: Test CPU, 2 cores, load average 0\.50 at start, 1\.50 at the end\./);
-  assert.equal(printed.at(-1), 'goals met: 4 of 10');
+  assert.equal(printed.at(-1), 'goals met: 4 of 11');
 });
 
 test('report.json holds the figures and verdicts, and the tables are made from it', () => {
@@ -96,7 +102,7 @@ test('report.json holds the figures and verdicts, and the tables are made from i
   const first = json.lines.find((line) => line.id === '8');
   assert.equal(first.figures.ratio.median, 1.15);
   assert.deepEqual([first.figures.ratio.interval.low, first.figures.ratio.interval.high], [1.11, 1.19]);
-  assert.deepEqual(json.goals, { met: 4, of: 10 });
+  assert.deepEqual(json.goals, { met: 4, of: 11 });
   const startup = json.lines.find((line) => line.id === '1').goal;
   assert.deepEqual([startup.met, startup.straddles], [true, true]);
 
@@ -108,7 +114,7 @@ test('report.json holds the figures and verdicts, and the tables are made from i
   assert.ok(!filled.includes('old'));
   assert.ok(filled.startsWith('Before.\n') && filled.endsWith('After.\n'));
   assert.ok(filled.includes('commit 0123abc, Test CPU, 2 cores, load average 0.50 at start, 1.50 at the end: ' +
-                            '`goals met: 4 of 10`.'));
+                            '`goals met: 4 of 11`.'));
   assert.ok(filled.includes('| 9 | Web pointer move, erased, moved, redrawn and on the canvas, against the floor\'s ' +
                             'whole redraw | 165 µs | 100 µs |'));
   assert.ok(filled.includes('| Web first triangle | 1.15 × the floor page\'s, 115 ms | ratio ≤ 1.3: met |'));

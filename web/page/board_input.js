@@ -59,12 +59,12 @@ tableauBleu.addEventListener('keydown', (event) => {
   event.preventDefault();  // no scrolling, and no key reaching a box the key opened
 });
 
-// A box takes the pointer from the board: the vertex held is let go without
-// judging, since the pupil released nothing on the board.
+// A box takes the pointer from the board (the rules let go of the vertex
+// held): the rest of the pointer's stroke, its release too, is not the
+// board's any more.
 function TakePointerFromBoard() {
   if (boardPointer === null) return;
   const pointer = boardPointer;
   boardPointer = null;
   if (tableauBleu.hasPointerCapture(pointer)) tableauBleu.releasePointerCapture(pointer);
-  rules.TableauBleuPointerCancel();
 }

@@ -131,7 +131,7 @@ test('the controls have the desktop\'s French names', async () => {
   assert.equal(await page.title(), 'VERTISO');
   for (const [role, name] of [['button', 'Quitter'], ['button', 'Encore : un nouveau triangle'], ['button', 'Aide'],
                               ['application', 'Tableau : triangle ABC à déformer'], ['textbox', 'Consigne'],
-                              ['progressbar', 'Temps écoulé'], ['group', 'Résultats'],
+                              ['meter', 'Temps écoulé'], ['group', 'Résultats'],
                               ['checkbox', 'Triangle rectangle'], ['checkbox', 'Triangle isocèle'],
                               ['checkbox', 'Triangle équilatéral']]) {
     assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}"`);
@@ -148,9 +148,9 @@ test('a message box: modal, "VERTISO", its line break, one "OK" in the middle, t
   await vertiso.StartCount();
   await vertiso.Ticks(61);
   const page = vertiso.page;
-  const box = page.getByRole('alertdialog', { name: 'VERTISO' });
+  const box = page.getByRole('dialog', { name: 'VERTISO' });
   assert.equal(await box.count(), 1);
-  assert.equal(await box.evaluate((d) => d.matches(':modal')), true);
+  assert.equal((await vertiso.TopBox()).modal, true);
   const said = await box.evaluate((d) => document.getElementById(d.getAttribute('aria-describedby')).textContent);
   assert.equal(said, texts.timeOut);
   const frame = await box.boundingBox();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "announcements.h"
 #include "page.h"
 
 bool PageControls::TimerOn() const { return page::TimerOn(); }
@@ -24,11 +25,18 @@ void PageControls::WakeForNextTick() {
 
 int PageControls::Elapsed() const { return page::Elapsed(); }
 
-void PageControls::SetElapsed(int halfSeconds) { page::SetElapsed(halfSeconds); }
+void PageControls::SetElapsed(int halfSeconds) {
+  page::SetElapsed(halfSeconds);
+  if (announcements::TimeLeftIsToldAt(halfSeconds)) page::Say(announcements::TimeLeft(halfSeconds));
+}
 
 bool PageControls::Result(vertiso::TriangleKind kind) const { return page::Result(kind); }
 
-void PageControls::SetResult(vertiso::TriangleKind kind, bool obtained) { page::SetResult(kind, obtained); }
+void PageControls::SetResult(vertiso::TriangleKind kind, bool obtained) {
+  const bool ticked = obtained && !Result(kind);
+  page::SetResult(kind, obtained);
+  if (ticked) page::Say(announcements::Obtained(kind));
+}
 
 void PageControls::ShowMessage(const std::string& text, vertiso::AfterMessage then) {
   const int id = ++lastId_;

@@ -25,6 +25,9 @@ class PageControls : public vertiso::ExerciseControls {
   void SetResult(vertiso::TriangleKind kind, bool obtained) override;
   void ShowMessage(const std::string& text, vertiso::AfterMessage then) override;
 
+  // How many boxes ShowMessage has opened so far.
+  int MessagesShown() const { return lastId_; }
+
   // Counts every half-second due by now: when the page's timer wakes, and
   // wherever the rules go on to read the count (before a release is judged,
   // before the quit question pauses it), in case the timer is late.

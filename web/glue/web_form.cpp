@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "announcements.h"
 #include "board_description.h"
 #include "chronometer.h"
 #include "page.h"
@@ -28,16 +29,13 @@ Form& Form1() {
   return form;
 }
 
-void DescribeBoard() { page::DescribeBoard(vertiso::BoardDescription(Form1().board.Triplet)); }
+void DescribeBoard() { page::DescribeBoard(announcements::BoardOnArrival(Form1().board.Triplet)); }
 
-// Which vertex is held, said at once to a screen reader; the board's
-// description says it too until the vertex is let go.
+// Which vertex is held, said at once to a screen reader.
 void AnnounceHold() {
   const vertiso::TBoard& board = Form1().board;
   if (board.DragIndex < 1) return;
-  const std::string held = vertiso::HeldVertexDescription(board.Triplet[board.DragIndex]);
-  page::DescribeBoard(held);
-  page::Say(held);
+  page::Say(vertiso::HeldVertexDescription(board.Triplet[board.DragIndex]));
 }
 
 void Trace() { page::TraceTriplet(Form1().board.Triplet, Form1().board.TraceColor); }
@@ -79,6 +77,7 @@ EMSCRIPTEN_KEEPALIVE void DrawTriplet() { Trace(); }
 EMSCRIPTEN_KEEPALIVE void SpeedButton2Click() {
   if (!vertiso::MayDealNewExercise(Form1().controls)) return;
   EraseAndRedraw([] { NewTriplet(); });
+  page::Say(announcements::NewTriangle(Form1().board.Triplet));
 }
 
 // "Quitter", or the closing screen asked for: true when the pupil must first
@@ -116,7 +115,10 @@ EMSCRIPTEN_KEEPALIVE void TableauBleuPointerUp() {
   // The judge sees the count as it stands, and time that ran out ends the exercise first.
   form.controls.CatchUp();
   if (!form.controls.TimerOn()) return;
+  const int shown = form.controls.MessagesShown();
   vertiso::JudgeTriplet(form.board.Triplet, form.controls);
+  // A box says what the judge found; without one, the sides are said.
+  if (form.controls.MessagesShown() == shown) page::Say(announcements::Sides(form.board.Triplet));
 }
 
 // The pointer was taken from the board (a box opened, the system cancelled
@@ -143,6 +145,13 @@ EMSCRIPTEN_KEEPALIVE void TableauBleuKeyNudge(int dx, int dy) {
   vertiso::TBoard& board = Form1().board;
   if (board.DragIndex < 1) return;
   EraseAndRedraw([&] { board.Nudge(dx, dy, page::BoardSize()); });
+  page::Say(announcements::MovedVertex(board.Triplet[board.DragIndex]));
+}
+
+// T on the board: the time left, said to a screen reader.
+EMSCRIPTEN_KEEPALIVE void TableauBleuKeyTime() {
+  Form1().controls.CatchUp();
+  page::Say(announcements::TimeLeft(Form1().controls.Elapsed()));
 }
 
 EMSCRIPTEN_KEEPALIVE void TimerChronoTimer() { Form1().controls.CatchUp(); }

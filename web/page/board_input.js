@@ -48,8 +48,9 @@ tableauBleu.addEventListener('contextmenu', (event) => event.preventDefault());
 // --- the keyboard on the board ------------------------------------------------------
 
 // A, B, C take hold of a vertex; the arrows move it by a pixel, by ten with
-// Shift; Space or Enter lets go, judged as a release. Taking hold and letting
-// go happen once a stroke, however long the key is held; only arrows repeat.
+// Shift; Space or Enter lets go, judged as a release; T asks for the time
+// left. Taking hold and letting go happen once a stroke, however long the key
+// is held; only arrows repeat.
 const kVertexKeys = { a: 1, b: 2, c: 3 };
 const kArrows = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
 
@@ -61,6 +62,8 @@ tableauBleu.addEventListener('keydown', (event) => {
     if (!event.repeat) rules.TableauBleuKeyHold(kVertexKeys[letter]);
   } else if (event.key === ' ' || event.key === 'Enter') {
     if (!event.repeat) rules.TableauBleuPointerUp();
+  } else if (letter === 't') {
+    if (!event.repeat) rules.TableauBleuKeyTime();
   } else if (event.key in kArrows) {
     const [dx, dy] = kArrows[event.key].map((d) => d * (event.shiftKey ? 10 : 1));
     rules.TableauBleuKeyNudge(dx, dy);

@@ -76,8 +76,9 @@ function Press(...keys) {
   execFileSync('xdotool', ['key', '--delay', '40', ...keys]);
 }
 
-// Chromium on the display, in a profile of its own whose languages include
-// French, so that it offers no translation of the page. Its accessibility is
+// Chromium on the display, in a profile of its own (in the session's
+// temporary folder, removed with it) whose languages include French, so that
+// it offers no translation of the page. Its accessibility is
 // forced on: it would also turn it on by itself on seeing Orca, but later.
 async function LaunchChromiumForOrca() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vertiso-chromium-'));
@@ -92,7 +93,6 @@ async function LaunchChromiumForOrca() {
       '--window-position=0,0', '--window-size=1200,760', '--disable-gpu', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--disable-default-apps', '--no-default-browser-check'],
   });
-  context.on('close', () => fs.rmSync(profile, { recursive: true, force: true }));
   return context;
 }
 

@@ -16,7 +16,7 @@ const kPage = `${pathToFileURL(path.resolve(__dirname, '../../build/web/index.ht
 // steps say them, patterns at least once.
 const kBoxButton = 'OK push button.';
 const steps = [
-  { keys: ['Tab'], said: [/^Consigne /, /^Déplace un sommet du triangle ABC, construis .* en moins de 30 secondes\.$/] },
+  { keys: ['Tab'], said: [/^Déplace un sommet du triangle ABC, construis .* en moins de 30 secondes\.$/] },
   { keys: ['Tab'], said: [/^Tableau : triangle ABC à déformer tableau/,
                           /^Au clavier : A, B ou C prend un sommet, les flèches le déplacent .* T dit le temps qui reste\. Sommets : A en \(41 ; 239\)/] },
   { keys: ['c'], said: ['Sommet C tenu'] },

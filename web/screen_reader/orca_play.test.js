@@ -36,6 +36,10 @@ const steps = [
   { keys: ['Tab'], said: [/^Triangle isocèle read only check box checked/] },
   { keys: ['Tab'], said: [/^Triangle équilatéral read only check box not checked/] },
   { keys: ['shift+Tab', 'shift+Tab', 'shift+Tab'], said: [/^Au clavier : /] },
+  // Browse mode asked for on the board: the board takes the keys back itself.
+  { keys: ['Insert+a'], said: ['Browse mode'] },
+  { keys: ['Tab'], said: [/^Triangle rectangle read only check box checked/] },
+  { keys: ['shift+Tab'], said: [/^Au clavier : /, /^Focus mode$/] },
   { clock: 10000, said: ['Il reste 20 secondes'] },
   { keys: ['t'], said: ['Il reste 20 secondes'] },
   { clock: 10000, said: ['Il reste 10 secondes'] },
@@ -75,7 +79,7 @@ test('a whole exercise by keyboard under Orca: every event said once, the board 
     for (const [text, count] of expectedCounts) {
       assert.equal(all.filter((s) => s === text).length, count, `"${text}" said ${count} time(s)`);
     }
-    assert.deepEqual(all.filter((s) => /percent|Browse mode/.test(s)), [], 'no percentage, never browse mode');
+    assert.deepEqual(all.filter((s) => /percent/.test(s)), [], 'the bar is never announced by itself');
     for (const { ticked } of steps.filter((step) => step.ticked)) {
       assert.equal(orca.CountLines(new RegExp(`state-changed:checked for \\[check box \\| ${ticked}\\].* \\(1, 0, 0\\)`)), 1,
                    `"${ticked}" is ticked in place`);

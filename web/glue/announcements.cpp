@@ -1,12 +1,11 @@
 #include "announcements.h"
 
 #include "board_description.h"
+#include "chronometer.h"
 #include "triangle_judge.h"
 
 namespace announcements {
 namespace {
-
-constexpr int kCountEnd = 60;  // half-seconds: 30 seconds
 
 std::string Number(std::int32_t value) { return std::to_string(value); }
 
@@ -41,13 +40,16 @@ std::string Obtained(vertiso::TriangleKind kind) {
 }
 
 std::string TimeLeft(int elapsedHalfSeconds) {
-  const int seconds = (kCountEnd - elapsedHalfSeconds) / 2;
+  const int seconds = (vertiso::kElapsedMax - elapsedHalfSeconds) / 2;
   if (seconds <= 0) return "Le temps est écoulé";
   return "Il reste " + Number(seconds) + (seconds > 1 ? " secondes" : " seconde");
 }
 
 bool TimeLeftIsToldAt(int elapsedHalfSeconds) {
-  return elapsedHalfSeconds == kCountEnd - 40 || elapsedHalfSeconds == kCountEnd - 20;
+  for (const int secondsLeft : {20, 10}) {
+    if (elapsedHalfSeconds == vertiso::kElapsedMax - 2 * secondsLeft) return true;
+  }
+  return false;
 }
 
 }  // namespace announcements

@@ -89,7 +89,8 @@ const boardDescription = {
     if (document.activeElement !== tableauBleu) this.Show();
   },
   Show() {
-    if (tableauBleu.getAttribute('aria-description') !== this.text) tableauBleu.setAttribute('aria-description', this.text);
+    if (tableauBleu.getAttribute('aria-description') === this.text) return;
+    tableauBleu.setAttribute('aria-description', this.text);
   },
 };
 tableauBleu.addEventListener('blur', () => boardDescription.Show());

@@ -19,6 +19,7 @@ const steps = [
   { keys: ['Tab'], said: [/^Déplace un sommet du triangle ABC, construis .* en moins de 30 secondes\.$/] },
   { keys: ['Tab'], said: [/^Tableau : triangle ABC à déformer tableau/,
                           /^Au clavier : A, B ou C prend un sommet, les flèches le déplacent .* T dit le temps qui reste\. Sommets : A en \(41 ; 239\)/] },
+  { keys: ['KP_Enter'], said: [/^Tableau : triangle ABC à déformer tableau Au clavier : /] },  // where am I
   { keys: ['c'], said: ['Sommet C tenu'] },
   ...['197', '187', '186', '185', '184', '183', '182', '181', '180'].map((x, i) => (
     { keys: [i < 2 ? 'shift+Left' : 'Left'], said: [`C : ${x} ; 137`] })),

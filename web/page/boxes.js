@@ -1,6 +1,12 @@
 'use strict';
 // The page's message boxes, modal as the desktop's are. A page cannot wait
 // for a box to close: it opens it and is told by `answered` once it closed.
+//
+// The page keeps them modal itself, with a backdrop that takes the pointer and
+// the focus kept inside: a browser's own modal dialog takes everything else
+// out of what a screen reader sees while it is open, and puts it back as new
+// objects once it closed. The board then seems new to the screen reader, which
+// says the live region's old text again and hears no result ticked.
 
 // A modal box centred on the page: a caption, the text with its line break,
 // its buttons; the first button has the focus, so Enter chooses it. Escape
@@ -28,6 +34,8 @@ function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
     open = false;
     dialog.close();
     dialog.remove();
+    const top = TopBox();
+    if (top) top.inert = false;
     if (focusBefore?.isConnected) focusBefore.focus({ preventScroll: true });
     answered(value);
   };
@@ -61,16 +69,15 @@ function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
   dialog.addEventListener('keyup', (event) => {
     if (!pressedHere.delete(event.code)) Ignore(event);
   }, { capture: true });
-  dialog.addEventListener('cancel', (event) => {
-    event.preventDefault();
-    Choose(escape);
-  });
   dialog.addEventListener('close', () => Choose(escape));
   dialog.addEventListener('keydown', (event) => {
     const chosen = buttons.find((b) => b.key && event.altKey && event.key.toLowerCase() === b.key.toLowerCase());
     if (chosen) {
       event.preventDefault();
       Choose(chosen.value);
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      Choose(escape);
     } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
       event.preventDefault();
       dialog.querySelector('.buttons button').click();
@@ -82,13 +89,20 @@ function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
       all[(at + (event.shiftKey ? all.length - 1 : 1)) % all.length].focus();
     }
   });
+  const under = TopBox();
+  if (under) under.inert = true;  // the newest box alone is usable
   $('Boxes').append(dialog);
   TakePointerFromBoard();
-  dialog.showModal();
+  dialog.show();
   dialog.querySelector('.buttons button').focus();
 }
 OpenBox.count = 0;
 
+function TopBox() {
+  const open = document.querySelectorAll('dialog[open]');
+  return open.length ? open[open.length - 1] : null;
+}
+
 function BoxOpen() {
-  return document.querySelector('dialog[open]') !== null;
+  return TopBox() !== null;
 }

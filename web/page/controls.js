@@ -52,7 +52,10 @@ const pageForRules = {
   setTimerOn: (on) => timerChrono.SetOn(on !== 0),
   wakeTimerIn: (milliseconds) => timerChrono.WakeIn(milliseconds),
   elapsed: () => biGaugeTemps.value,
-  setElapsed: (halfSeconds) => { biGaugeTemps.value = halfSeconds; },
+  setElapsed: (halfSeconds) => {
+    biGaugeTemps.value = halfSeconds;
+    biGaugeTemps.setAttribute('aria-valuetext', ElapsedText(halfSeconds));
+  },
   result: (kind) => resultBoxes[kind].checked,
   setResult: (kind, obtained) => { resultBoxes[kind].checked = obtained !== 0; },
   openMessage: (at, length, id) => {
@@ -75,9 +78,42 @@ const pageForRules = {
     board.TraceTriplet(colour, RulesText(namesAt, namesLength), [[ax, ay], [bx, by], [cx, cy]]);
   },
   showBoard: () => board.Show(),
-  describeBoard: (at, length) => tableauBleu.setAttribute('aria-description', RulesText(at, length)),
-  say: (at, length) => { $('Said').textContent = RulesText(at, length); },
+  describeBoard: (at, length) => boardDescription.Set(RulesText(at, length)),
+  say: (at, length) => Say(RulesText(at, length)),
 };
+
+// --- what a screen reader hears -------------------------------------------------------
+
+// The bar's value as a screen reader says it: seconds, not a percentage.
+function ElapsedText(halfSeconds) {
+  const seconds = Math.floor(halfSeconds / 2);
+  return `${seconds} seconde${seconds > 1 ? 's' : ''} sur 30`;
+}
+
+// What the board is, read when the pupil lands on it. A screen reader says a
+// change of it at once while the board has the focus, over what say() tells:
+// so a change waits until the board has lost the focus.
+const boardDescription = {
+  text: tableauBleu.getAttribute('aria-description'),
+  Set(text) {
+    this.text = text;
+    if (document.activeElement !== tableauBleu) this.Show();
+  },
+  Show() {
+    if (tableauBleu.getAttribute('aria-description') === this.text) return;
+    tableauBleu.setAttribute('aria-description', this.text);
+  },
+};
+tableauBleu.addEventListener('blur', () => boardDescription.Show());
+
+// Said once by a screen reader through the live region. Orca takes a text
+// equal to the one before for a repeat and drops it: every other text ends
+// with a no-break space, which it does not say.
+function Say(text) {
+  const said = $('Said');
+  Say.odd = !Say.odd;
+  said.textContent = Say.odd ? text : `${text}\u00a0`;
+}
 
 // The board painted from nothing: its colour, then the triangle.
 function PaintBoard() {

@@ -137,7 +137,7 @@ test('the controls have the desktop\'s French names', { skip: !can.roles && cann
   assert.equal(await page.title(), 'VERTISO');
   for (const [role, name] of [['button', 'Quitter'], ['button', 'Encore : un nouveau triangle'], ['button', 'Aide'],
                               ['application', 'Tableau : triangle ABC à déformer'], ['textbox', 'Consigne'],
-                              ['progressbar', 'Temps écoulé'], ['group', 'Résultats'],
+                              ['meter', 'Temps écoulé'], ['group', 'Résultats'],
                               ['checkbox', 'Triangle rectangle'], ['checkbox', 'Triangle isocèle'],
                               ['checkbox', 'Triangle équilatéral']]) {
     assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}"`);
@@ -162,9 +162,9 @@ test('a message box: modal, "VERTISO", its line break, one "OK" in the middle, t
     role: d.getAttribute('role'),
     name: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
     said: document.getElementById(d.getAttribute('aria-describedby')).textContent,
-    modal: d.matches(':modal'),
   })));
-  assert.deepEqual(box, [{ role: 'alertdialog', name: 'VERTISO', said: texts.timeOut, modal: true }]);
+  assert.deepEqual(box, [{ role: 'dialog', name: 'VERTISO', said: texts.timeOut }]);
+  assert.equal((await vertiso.TopBox()).modal, true);
   const frame = await tab.Frame('dialog[open]');
   const viewport = await tab.Viewport();
   assert.ok(Math.abs(frame.x + frame.width / 2 - viewport.width / 2) < 2, 'centred across');

@@ -80,9 +80,10 @@ class Exercise {
     await this.tab.Close();
   }
 
-  // The vertices as the board describes them to a screen reader.
+  // The vertices as the board describes them to a screen reader (a change
+  // of its description waits while the board has the focus).
   async Vertices() {
-    const said = await this.tab.Evaluate(() => document.getElementById('TableauBleu').getAttribute('aria-description'));
+    const said = await this.tab.Evaluate(() => boardDescription.text);
     const found = [...said.matchAll(/([ABC]) en \((\d+) ; (\d+)\)/g)];
     assert.equal(found.length, 3, `the board describes its vertices: ${said}`);
     return found.map((m) => [Number(m[2]), Number(m[3])]);
@@ -199,7 +200,12 @@ class Exercise {
         text: top.querySelector('.text').textContent,
         buttons: [...top.querySelectorAll('.buttons button')].map((b) => b.textContent),
         open: open.length,
-        modal: top.matches(':modal'),
+        // Modal: the boxes under it are inert, and the pointer reaches none of the window's controls.
+        modal: open.slice(0, -1).every((under) => under.inert)
+          && [...document.querySelectorAll('#TableauBleu, #PanelTop button, #GroupBox1 input')].every((control) => {
+            const frame = control.getBoundingClientRect();
+            return !control.contains(document.elementFromPoint(frame.x + frame.width / 2, frame.y + frame.height / 2));
+          }),
         focusInside: top.contains(document.activeElement),
       };
     });

@@ -1,0 +1,94 @@
+// A whole exercise played by keyboard in Chromium with Orca reading it: what
+// Orca says, from its debug log. Run by web/screen_reader/run, which starts
+// Orca; the page's clock is the test's, so no real 30 seconds pass.
+'use strict';
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { test } = require('node:test');
+const { OrcaSpeech, Press, LaunchChromiumForOrca, FocusPage } = require('./orca');
+
+const kPage = `${pathToFileURL(path.resolve(__dirname, '../../build/web/index.html')).href}?seed=1`;
+
+// The seed's triangle: A (41 ; 239), B (76 ; 141), C (207 ; 137).
+// Each step: what the pupil does, then what Orca must say, in that order;
+// strings are said exactly so, and as many times in the whole play as the
+// steps say them, patterns at least once.
+const kBoxButton = 'OK push button.';
+const steps = [
+  { keys: ['Tab'], said: [/^Déplace un sommet du triangle ABC, construis .* en moins de 30 secondes\.$/] },
+  { keys: ['Tab'], said: [/^Tableau : triangle ABC à déformer tableau/,
+                          /^Au clavier : A, B ou C prend un sommet, les flèches le déplacent .* T dit le temps qui reste\. Sommets : A en \(41 ; 239\)/] },
+  { keys: ['KP_Enter'], said: [/^Tableau : triangle ABC à déformer tableau Au clavier : /] },  // where am I
+  { keys: ['c'], said: ['Sommet C tenu'] },
+  ...['197', '187', '186', '185', '184', '183', '182', '181', '180'].map((x, i) => (
+    { keys: [i < 2 ? 'shift+Left' : 'Left'], said: [`C : ${x} ; 137`] })),
+  { keys: ['space'], said: ["VERTISO dialog C'est un triangle isocèle !", kBoxButton] },
+  { keys: ['Return'], said: ['Triangle isocèle obtenu'], ticked: 'Triangle isocèle' },
+  { keys: ['a'], said: ['Sommet A tenu'] },
+  { keys: ['space'], said: ['Côtés : AB = 104, BC = 104, CA = 172'] },
+  { keys: ['a'], said: ['Sommet A tenu'] },
+  ...['51', '61', '71', '72', '73', '74', '75', '76', '77', '78', '79', '80'].map((x, i) => (
+    { keys: [i < 3 ? 'shift+Right' : 'Right'], said: [`A : ${x} ; 239`] })),
+  ...['240', '241', '242', '243', '244', '245'].map((y) => ({ keys: ['Down'], said: [`A : 80 ; ${y}`] })),
+  { keys: ['space'], said: ["VERTISO dialog C'est un triangle rectangle !", kBoxButton] },
+  { keys: ['Return'], said: ['Triangle rectangle obtenu'], ticked: 'Triangle rectangle' },
+  { keys: ['Tab'], said: [/^Triangle rectangle read only check box checked/] },
+  { keys: ['Tab'], said: [/^Triangle isocèle read only check box checked/] },
+  { keys: ['Tab'], said: [/^Triangle équilatéral read only check box not checked/] },
+  { keys: ['shift+Tab', 'shift+Tab', 'shift+Tab'], said: [/^Au clavier : /] },
+  // Browse mode asked for on the board: the board takes the keys back itself.
+  { keys: ['Insert+a'], said: ['Browse mode'] },
+  { keys: ['Tab'], said: [/^Triangle rectangle read only check box checked/] },
+  { keys: ['shift+Tab'], said: [/^Au clavier : /, /^Focus mode$/] },
+  { clock: 10000, said: ['Il reste 20 secondes'] },
+  { keys: ['t'], said: ['Il reste 20 secondes'] },
+  { clock: 10000, said: ['Il reste 10 secondes'] },
+  { clock: 10500, said: ["VERTISO dialog Tu dois réussir l'exercice en moins de 30 secondes. RECOMMENCE !", kBoxButton] },
+  { keys: ['Return'], said: [/^Au clavier : /] },
+  { keys: ['alt+e'], said: [/^Nouveau triangle\. Sommets : A en \(\d+ ; \d+\), B en/] },
+  { keys: ['b'], said: ['Sommet B tenu'] },
+];
+
+test('a whole exercise by keyboard under Orca: every event said once, the board keeps its keys', async () => {
+  const orca = new OrcaSpeech();
+  const context = await LaunchChromiumForOrca();
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    await page.clock.install({ time: 0 });
+    await page.clock.pauseAt(1000);
+    let mark = orca.Mark();
+    await page.goto(kPage);
+    await page.waitForSelector('html[data-ready]');
+    await orca.WaitFor(/^Finished loading VERTISO\.$/, mark);
+    await FocusPage(page);
+
+    for (const { keys, clock, said } of steps) {
+      mark = orca.Mark();
+      if (keys) Press(...keys);
+      if (clock) await page.clock.runFor(clock);
+      // In order: each after the one before it.
+      for (const expected of said) mark = (await orca.WaitFor(expected, mark)) + 1;
+    }
+    await orca.Settle();
+
+    const all = orca.All();
+    const expectedCounts = new Map();
+    for (const text of steps.flatMap((step) => step.said).filter((s) => typeof s === 'string')) {
+      expectedCounts.set(text, (expectedCounts.get(text) || 0) + 1);
+    }
+    for (const [text, count] of expectedCounts) {
+      assert.equal(all.filter((s) => s === text).length, count, `"${text}" said ${count} time(s)`);
+    }
+    assert.deepEqual(all.filter((s) => /percent/.test(s)), [], 'the bar is never announced by itself');
+    for (const { ticked } of steps.filter((step) => step.ticked)) {
+      assert.equal(orca.CountLines(new RegExp(`state-changed:checked for \\[check box \\| ${ticked}\\].* \\(1, 0, 0\\)`)), 1,
+                   `"${ticked}" is ticked in place`);
+    }
+    assert.equal(orca.CountLines(/bad content sent to speak/), 0, 'Orca refused nothing');
+    assert.ok(orca.CountLines(/id:BiGaugeTemps, valuetext:10 secondes sur 30,/) > 0, 'the bar gives Orca seconds');
+    console.log(`Orca said, from the page's loading:\n${all.slice(all.indexOf('Finished loading VERTISO.')).join('\n')}`);
+  } finally {
+    await context.close();
+  }
+});

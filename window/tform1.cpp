@@ -7,7 +7,6 @@
 #include <QWindow>
 
 #include "accessible_roles.h"
-#include "board_description.h"
 #include "chrono_timer.h"
 #include "chronometer.h"
 #include "colours.h"
@@ -15,6 +14,9 @@
 #include "help_file_path.h"
 #include "help_viewer.h"
 #include "message_boxes.h"
+#include "result_boxes.h"
+#include "screen_reader.h"
+#include "spoken_texts.h"
 #include "triangle_judge.h"
 #include "ui_tform1.h"
 #include "window_controls.h"
@@ -68,7 +70,7 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
   BuildControls();
   move(kFramePosition);
   ApplyDesignedFonts(this);
-  ShowResultsUndimmed();
+  MakeResultsReadOnly(ui_->GroupBox1);
   controls_ = std::make_unique<WindowControls>(WindowControls::Parts{
       timerChrono_, ui_->BiGaugeTemps, ui_->CheckIso, ui_->CheckEqui, ui_->CheckRect, this});
   ConnectEvents();
@@ -106,17 +108,6 @@ void TForm1::ConnectEvents() {
   connect(ui_->TableauBleu, &PaintBox::KeyDown, this, &TForm1::TableauBleuKeyDown);
   connect(ui_->TableauBleu, &PaintBox::FocusChanged, ui_->PanelTableau, &BevelPanel::setFocusMarked);
   connect(timerChrono_, &ChronoTimer::Tick, this, &TForm1::TimerChronoTimer);
-}
-
-// The results group is disabled so that the pupil cannot tick the boxes, but
-// the ticks are the pupil's reward: they must read as clearly as the rest.
-void TForm1::ShowResultsUndimmed() {
-  QPalette palette = ui_->GroupBox1->palette();
-  for (int role = 0; role < QPalette::NColorRoles; ++role) {
-    const auto colourRole = static_cast<QPalette::ColorRole>(role);
-    palette.setColor(QPalette::Disabled, colourRole, palette.color(QPalette::Active, colourRole));
-  }
-  ui_->GroupBox1->setPalette(palette);
 }
 
 void TForm1::FormCreate() {
@@ -199,6 +190,7 @@ void TForm1::SpeedButton1Click() { close(); }
 void TForm1::SpeedButton2Click() {
   if (!vertiso::MayDealNewExercise(*controls_)) return;
   EraseAndRedraw([this] { NewTriplet(); });
+  Say(ui_->TableauBleu, NewTriangle(board_.Triplet));
 }
 
 void TForm1::SpeedButton3Click() { HelpViewer::Open(this, QString::fromUtf8(kHelpFilePath)); }
@@ -225,16 +217,15 @@ void TForm1::EraseAndRedraw(Change change) {
   ui_->TableauBleu->Show(changed);
 }
 
-void TForm1::DescribeBoard() {
-  ui_->TableauBleu->setAccessibleDescription(QString::fromStdString(vertiso::BoardDescription(board_.Triplet)));
-}
+void TForm1::DescribeBoard() { Describe(ui_->TableauBleu, BoardKeysAndTriangle(board_.Triplet)); }
 
-// Said while a vertex is held, in place of the board's description, which
-// comes back once it is let go.
+// Said as a vertex is taken, and its description while it is held, in place
+// of the board's, which comes back once it is let go.
 void TForm1::AnnounceHold() {
   if (board_.DragIndex < 1) return;
-  ui_->TableauBleu->setAccessibleDescription(
-      QString::fromStdString(vertiso::HeldVertexDescription(board_.Triplet[board_.DragIndex])));
+  const QString held = HeldVertex(board_.Triplet[board_.DragIndex]);
+  Describe(ui_->TableauBleu, held);
+  Say(ui_->TableauBleu, held);
 }
 
 void TForm1::DrawTriplet() { TraceTriplet(); }
@@ -308,6 +299,8 @@ void TForm1::TableauBleuKeyDown(int Key, Qt::KeyboardModifiers Shift, bool Repea
     if (!Repeated) HoldByKey(number);
   } else if (Key == Qt::Key_Space || Key == Qt::Key_Return || Key == Qt::Key_Enter) {
     if (!Repeated) TableauBleuMouseUp();
+  } else if (Key == Qt::Key_T) {
+    if (!Repeated) Say(ui_->TableauBleu, TimeLeft(controls_->Elapsed()));
   } else if (const QPoint step = ArrowStep(Key, Shift); !step.isNull()) {
     NudgeByKey(step.x(), step.y());
   }
@@ -325,6 +318,8 @@ void TForm1::HoldByKey(int number) {
 void TForm1::NudgeByKey(int dx, int dy) {
   if (board_.DragIndex < 1) return;
   EraseAndRedraw([&] { board_.Nudge(dx, dy, CurrentBoardSize()); });
+  // Said even when the edge stopped it: the pupil hears where it stays.
+  Say(ui_->TableauBleu, MovedVertex(board_.Triplet[board_.DragIndex]));
 }
 
 void TForm1::TableauBleuMouseMove(int X, int Y) {
@@ -333,14 +328,17 @@ void TForm1::TableauBleuMouseMove(int X, int Y) {
 }
 
 void TForm1::TableauBleuMouseUp() {
+  const bool held = board_.DragIndex != 0;
   board_.Release();
   // Told once the vertex is let go, not at every step of the drag.
   DescribeBoard();
   // A release may reach the window before a late timer does: the judge must
   // see the count as it stands, and time that ran out ends the exercise first.
   timerChrono_->CatchUp(*controls_);
-  if (!timerChrono_->IsOn()) return;
-  vertiso::JudgeTriplet(board_.Triplet, *controls_);
+  const int boxesBefore = controls_->MessagesShown();
+  if (timerChrono_->IsOn()) vertiso::JudgeTriplet(board_.Triplet, *controls_);
+  // A box says what the release earned; without one, the sides are told.
+  if (held && controls_->MessagesShown() == boxesBefore) Say(ui_->TableauBleu, SidesStatement(board_.Triplet));
 }
 
 void TForm1::TimerChronoTimer() { timerChrono_->CatchUp(*controls_); }

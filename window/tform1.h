@@ -62,7 +62,6 @@ class TForm1 : public QWidget {
   QRect TraceTriplet();
   vertiso::BoardSize CurrentBoardSize() const;
   void ConnectEvents();
-  void ShowResultsUndimmed();
   void DescribeBoard();
   void AnnounceHold();
   void HoldByKey(int number);

@@ -30,8 +30,12 @@ class WindowControls : public vertiso::ExerciseControls {
   void SetResult(vertiso::TriangleKind kind, bool obtained) override;
   void ShowMessage(const std::string& text, vertiso::AfterMessage then) override;
 
+  // How many boxes were shown so far.
+  int MessagesShown() const { return messagesShown_; }
+
  private:
   QCheckBox* BoxOf(vertiso::TriangleKind kind) const;
 
   Parts parts_;
+  int messagesShown_ = 0;
 };

@@ -8,6 +8,9 @@
 // running Orca whose log is in ORCA_LOG.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
 #include <QProgressBar>
 #include <QTest>
 #include <QWindow>
@@ -39,23 +42,53 @@ Heard Says(const QStringList& parts) {
 }
 Heard Says(const QString& part) { return Says(QStringList{part}); }
 
-// The key goes where the pupil's would: to the window that has the keyboard.
-void Press(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWindow* window = QGuiApplication::focusWindow();
-  QTest::keyClick(window ? window : form.windowHandle(), Qt::Key(key), modifiers);
+// The keys come from the X server, through xdotool, as the pupil's do: they
+// go to the window that has the keyboard, and Orca hears them (it reacts to
+// a key pressed: it stops talking, and says some of them).
+QString KeyName(int key, Qt::KeyboardModifiers modifiers) {
+  QString name;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) name = QChar(QLatin1Char(char('a' + (key - Qt::Key_A))));
+  switch (key) {
+    case Qt::Key_Tab: name = QStringLiteral("Tab"); break;
+    case Qt::Key_Space: name = QStringLiteral("space"); break;
+    case Qt::Key_Return: name = QStringLiteral("Return"); break;
+    case Qt::Key_Escape: name = QStringLiteral("Escape"); break;
+    case Qt::Key_Left: name = QStringLiteral("Left"); break;
+    case Qt::Key_Right: name = QStringLiteral("Right"); break;
+    case Qt::Key_Up: name = QStringLiteral("Up"); break;
+    case Qt::Key_Down: name = QStringLiteral("Down"); break;
+    default: break;
+  }
+  if (modifiers & Qt::ShiftModifier) name.prepend(QStringLiteral("shift+"));
+  if (modifiers & Qt::AltModifier) name.prepend(QStringLiteral("alt+"));
+  return name;
 }
 
-// A key that closes the window it goes to, a box or the help: as on a real
-// keyboard, the key comes up once the window has closed, and its release
-// goes where the keyboard went. (Released into the closed box, it would wait
-// in the accessibility bridge for a window that no longer exists.)
-void PressToClose(TForm1& form, int key) {
-  QWindow* window = QGuiApplication::focusWindow();
-  if (!window) return Press(form, key);
-  QTest::keyPress(window, Qt::Key(key));
-  if (!QTest::qWaitFor([&] { return !window->isVisible(); }, kStepTimeoutMs)) qWarning("the window stays open");
-  QWindow* now = QGuiApplication::focusWindow();
-  QTest::keyRelease(now ? now : form.windowHandle(), Qt::Key(key));
+void Xdotool(const QStringList& arguments) {
+  if (QProcess::execute(QStringLiteral("xdotool"), arguments) != 0)
+    qWarning("xdotool %s failed", qPrintable(arguments.join(' ')));
+}
+
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  Xdotool({QStringLiteral("key"), KeyName(key, modifiers)});
+}
+
+// A key that closes the window it goes to, a box or the help, held down
+// until the window has closed, as a pupil's finger is: it comes up in the
+// window that has the keyboard then. (Let go in the closing box, it would
+// wait in the accessibility bridge for a window that no longer exists.) The
+// play goes on meanwhile: what follows the closing is not held up.
+void PressToClose(int key) {
+  const QPointer<QWindow> window = QGuiApplication::focusWindow();
+  Xdotool({QStringLiteral("keydown"), KeyName(key, {})});
+  auto* watch = new QTimer;
+  watch->setInterval(10);
+  QObject::connect(watch, &QTimer::timeout, [watch, window, key] {
+    if (window && window->isVisible()) return;
+    QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("keyup"), KeyName(key, {})});
+    watch->deleteLater();
+  });
+  watch->start();
 }
 
 vertiso::TTriplet With(vertiso::TTriplet triplet, int vertex, QPoint at) {
@@ -87,11 +120,11 @@ QPoint IsoscelesPlaceForC(TForm1& form) {
 }
 
 // Shift and the arrows, ten pixels at a time, then one plain arrow.
-void BringHeldVertex(TForm1& form, QPoint from, QPoint to) {
+void BringHeldVertex(QPoint from, QPoint to) {
   const QPoint tens = (to - from - QPoint(1, 0)) / 10;
-  for (int k = 0; k < std::abs(tens.x()); ++k) Press(form, tens.x() < 0 ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
-  for (int k = 0; k < std::abs(tens.y()); ++k) Press(form, tens.y() < 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ShiftModifier);
-  Press(form, Qt::Key_Right);
+  for (int k = 0; k < std::abs(tens.x()); ++k) Press(tens.x() < 0 ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
+  for (int k = 0; k < std::abs(tens.y()); ++k) Press(tens.y() < 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ShiftModifier);
+  Press(Qt::Key_Right);
 }
 
 // A vertex and a one-pixel step after which the release earns nothing new
@@ -175,54 +208,54 @@ class OrcaPlayTest : public QObject {
          [&] { form.show(), form.activateWindow(); },
          Says({QStringLiteral("Consigne"), kInstructions})},
         {"Tab: the board, and the keys to play with",
-         [&] { Press(form, Qt::Key_Tab); },
+         [&] { Press(Qt::Key_Tab); },
          Says({kBoardName, QStringLiteral("Au clavier : A, B ou C prend un sommet")})},
-        {"T before playing: the time", [&] { Press(form, Qt::Key_T); }, Says("Il reste 30 secondes")},
-        {"C: a hold", [&] { Press(form, Qt::Key_C); }, Says("Sommet C tenu")},
+        {"T before playing: the time", [&] { Press(Qt::Key_T); }, Says("Il reste 30 secondes")},
+        {"C: a hold", [&] { Press(Qt::Key_C); }, Says("Sommet C tenu")},
         {"arrows: each move",
          [&] {
            isoscelesC = IsoscelesPlaceForC(form);
-           BringHeldVertex(form, VertexOf(form, 3), isoscelesC);
+           BringHeldVertex(VertexOf(form, 3), isoscelesC);
          },
          [&](const QStringList& heard) { return Says(MovedVertex(form.Board().Triplet[3]))(heard) && VertexOf(form, 3) == isoscelesC; }},
-        {"Space: the judgement, in its box", [&] { Press(form, Qt::Key_Space); }, Says(kIsoscelesBox)},
-        {"Enter closes the box: the tick", [&] { PressToClose(form, Qt::Key_Return); },
+        {"Space: the judgement, in its box", [&] { Press(Qt::Key_Space); }, Says(kIsoscelesBox)},
+        {"Enter closes the box: the tick", [&] { PressToClose(Qt::Key_Return); },
          Says(QStringLiteral("Triangle isocèle obtenu"))},
         {"10 seconds gone: the time left", [&] { TickTo(form, 20); }, Says("Il reste 20 secondes")},
-        {"T: the time left", [&] { TickTo(form, 24), Press(form, Qt::Key_T); }, Says("Il reste 18 secondes")},
+        {"T: the time left", [&] { TickTo(form, 24), Press(Qt::Key_T); }, Says("Il reste 18 secondes")},
         {"a release that earns nothing: the sides",
          [&] {
            quiet = QuietStep(form);
-           Press(form, Qt::Key_A + quiet.first - 1);
-           Press(form, ArrowFor(quiet.second));
-           Press(form, Qt::Key_Space);
+           Press(Qt::Key_A + quiet.first - 1);
+           Press(ArrowFor(quiet.second));
+           Press(Qt::Key_Space);
          },
          [&](const QStringList& heard) {
            return form.Board().DragIndex == 0 && Says(SidesStatement(form.Board().Triplet))(heard);
          }},
-        {"Tab: the results, read-only, the won one ticked", [&] { Press(form, Qt::Key_Tab); },
+        {"Tab: the results, read-only, the won one ticked", [&] { Press(Qt::Key_Tab); },
          Says(QStringLiteral("Triangle isocèle read only check box checked"))},
-        {"Tab: the others, not ticked", [&] { Press(form, Qt::Key_Tab); },
+        {"Tab: the others, not ticked", [&] { Press(Qt::Key_Tab); },
          Says(QStringLiteral("Triangle équilatéral read only check box not checked"))},
-        {"Tab", [&] { Press(form, Qt::Key_Tab); },
+        {"Tab", [&] { Press(Qt::Key_Tab); },
          Says(QStringLiteral("Triangle rectangle read only check box not checked"))},
-        {"Tab: the time bar, in seconds", [&] { Press(form, Qt::Key_Tab); },
+        {"Tab: the time bar, in seconds", [&] { Press(Qt::Key_Tab); },
          Says({QStringLiteral("Temps écoulé"), QStringLiteral("12 secondes sur 30")})},
-        {"Tab: the instructions", [&] { Press(form, Qt::Key_Tab); }, Says(kInstructions)},
-        {"Tab: back to the board", [&] { Press(form, Qt::Key_Tab); }, Says(kBoardName)},
+        {"Tab: the instructions", [&] { Press(Qt::Key_Tab); }, Says(kInstructions)},
+        {"Tab: back to the board", [&] { Press(Qt::Key_Tab); }, Says(kBoardName)},
         {"20 seconds gone: the time left", [&] { TickTo(form, 40); }, Says("Il reste 10 secondes")},
         {"the time runs out: its box", [&] { TickTo(form, vertiso::kElapsedMax + 1); }, Says(kTimeOutBox)},
-        {"Enter closes it: back on the board", [&] { PressToClose(form, Qt::Key_Return); }, Says(kBoardName)},
+        {"Enter closes it: back on the board", [&] { PressToClose(Qt::Key_Return); }, Says(kBoardName)},
         {"Alt+E: a new triangle",
-         [&] { Press(form, Qt::Key_E, Qt::AltModifier); },
+         [&] { Press(Qt::Key_E, Qt::AltModifier); },
          [&](const QStringList& heard) { return Says(NewTriangle(form.Board().Triplet))(heard); }},
-        {"A: a hold starts the count", [&] { Press(form, Qt::Key_A); }, Says("Sommet A tenu")},
-        {"Alt+Q: the quit question, its icon named", [&] { Press(form, Qt::Key_Q, Qt::AltModifier); },
+        {"A: a hold starts the count", [&] { Press(Qt::Key_A); }, Says("Sommet A tenu")},
+        {"Alt+Q: the quit question, its icon named", [&] { Press(Qt::Key_Q, Qt::AltModifier); },
          Says(kQuitBox)},
-        {"Escape: no, back on the board", [&] { PressToClose(form, Qt::Key_Escape); }, Says(kBoardName)},
-        {"Alt+A: the help, a window and its page", [&] { Press(form, Qt::Key_A, Qt::AltModifier); },
+        {"Escape: no, back on the board", [&] { PressToClose(Qt::Key_Escape); }, Says(kBoardName)},
+        {"Alt+A: the help, a window and its page", [&] { Press(Qt::Key_A, Qt::AltModifier); },
          Says({QStringLiteral("VERTISO - Aide frame"), QStringLiteral("Page d'aide read only document")})},
-        {"Escape: back to the exercise", [&] { PressToClose(form, Qt::Key_Escape); }, Says(kBoardName)},
+        {"Escape: back to the exercise", [&] { PressToClose(Qt::Key_Escape); }, Says(kBoardName)},
     };
     SpokenPlay play(log, steps, kStepTimeoutMs);
     play.Start();

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs a program with Orca listening, in a world of its own: a virtual X
 # display with a window manager, a D-Bus session with the accessibility bus,
-# and Orca writing everything it says to its debug log. The program finds the
+# and Orca writing everything it says to its debug log. The program may type
+# on the display with xdotool. The program finds the
 # log in ORCA_LOG; VERTISO_ORCA_LOG_COPY, if set, names where to keep a copy.
 # Exits 77 (skipped) when any of these is not installed.
 set -euo pipefail
 
-for tool in Xvfb openbox dbus-run-session orca; do
+for tool in Xvfb openbox dbus-run-session orca xdotool; do
   command -v "$tool" >/dev/null || { echo "not installed: $tool" >&2; exit 77; }
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "not installed: at-spi2-core" >&2; exit 77; }

@@ -1,6 +1,8 @@
 #include "announcements.h"
 
+#include "board_description.h"
 #include "chronometer.h"
+#include "triangle_board.h"
 
 namespace vertiso::announcements {
 
@@ -8,6 +10,7 @@ namespace {
 
 std::string Coordinates(const TGeoPoint& p) { return std::to_string(p.X) + " ; " + std::to_string(p.Y); }
 
+// French puts 0 and 1 in the singular.
 std::string Seconds(int seconds) { return std::to_string(seconds) + (seconds > 1 ? " secondes" : " seconde"); }
 
 bool Untouched(const ExerciseControls& controls) {
@@ -21,15 +24,12 @@ std::string VertexPlace(const TGeoPoint& vertex) { return vertex.Name + " : " + 
 
 std::string Sides(const TTriplet& t) {
   const auto side = [&](int from, int to) {
-    return t[from].Name + t[to].Name + " " + std::to_string(Distance(t[from], t[to]));
+    return t[from].Name + t[to].Name + " = " + std::to_string(Distance(t[from], t[to]));
   };
   return "Côtés : " + side(1, 2) + ", " + side(2, 3) + ", " + side(3, 1);
 }
 
-std::string NewTriangle(const TTriplet& t) {
-  const auto at = [&](int i) { return t[i].Name + " en " + Coordinates(t[i]); };
-  return "Nouveau triangle : " + at(1) + ", " + at(2) + ", " + at(3);
-}
+std::string NewTriangle(const TTriplet& t) { return "Nouveau triangle. " + TriangleDescription(t); }
 
 std::string Obtained(TriangleKind kind) {
   switch (kind) {
@@ -40,13 +40,14 @@ std::string Obtained(TriangleKind kind) {
   return {};
 }
 
+// Before the first press and while the count runs, the time left, a
+// half-second left counting as a second; once the exercise is over, that it is.
 std::string TimeLeft(const ExerciseControls& controls) {
-  if (controls.TimerOn()) {
-    const int seconds = (kElapsedMax - controls.Elapsed()) / 2;
-    return seconds > 0 ? "Il reste " + Seconds(seconds) : "Le temps est écoulé";
-  }
-  if (Untouched(controls)) return "Le temps n'est pas encore lancé : 30 secondes";
-  return "Le temps est arrêté";
+  const int halfSecondsLeft = kElapsedMax - controls.Elapsed();
+  if (!controls.TimerOn() && !Untouched(controls))
+    return halfSecondsLeft > 0 ? "Le temps est arrêté" : "Le temps est écoulé";
+  const int seconds = (halfSecondsLeft + 1) / 2;
+  return seconds > 0 ? "Il reste " + Seconds(seconds) : "Le temps est écoulé";
 }
 
 bool IsTimeMilestone(int halfSeconds) { return halfSeconds == kElapsedMax - 40 || halfSeconds == kElapsedMax - 20; }

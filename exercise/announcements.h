@@ -12,10 +12,10 @@ namespace vertiso::announcements {
 // A vertex moved by a key: "A : 120 ; 45".
 std::string VertexPlace(const TGeoPoint& vertex);
 
-// After a release that opened no box: "Côtés : AB 120, BC 98, CA 140".
+// After a vertex let go and no box opened: "Côtés : AB = 120, BC = 98, CA = 140".
 std::string Sides(const TTriplet& triplet);
 
-// After "Encore": the new triangle's vertices.
+// After "Encore": "Nouveau triangle. " and where it stands.
 std::string NewTriangle(const TTriplet& triplet);
 
 // A result ticked: "Triangle isocèle obtenu".

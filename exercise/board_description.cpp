@@ -4,7 +4,15 @@
 
 namespace vertiso {
 
-std::string BoardDescription(const TTriplet& t) {
+namespace {
+constexpr const char* kKeys =
+    "Au clavier : A, B ou C prend un sommet ; les flèches le déplacent d'un pixel, de 10 avec Maj ; "
+    "Entrée ou Espace le lâche ; T dit le temps qui reste. ";
+}  // namespace
+
+std::string BoardDescription(const TTriplet& triplet) { return kKeys + TriangleDescription(triplet); }
+
+std::string TriangleDescription(const TTriplet& t) {
   const auto at = [&](int i) {
     return t[i].Name + " en (" + std::to_string(t[i].X) + " ; " + std::to_string(t[i].Y) + ")";
   };

@@ -6,9 +6,12 @@
 
 namespace vertiso {
 
-// What a screen reader says of the board, in every front-end: where the
-// vertices stand and how long the sides are, in board pixels.
+// What a screen reader says of the board when the pupil lands on it, in
+// every front-end: how to play it by keyboard, then the triangle.
 std::string BoardDescription(const TTriplet& triplet);
+
+// Where the vertices stand and how long the sides are, in board pixels.
+std::string TriangleDescription(const TTriplet& triplet);
 
 // Said in its place while the pupil holds a vertex: "Sommet A tenu".
 std::string HeldVertexDescription(const TGeoPoint& held);

@@ -93,6 +93,7 @@ void ExerciseSession::Move(std::int64_t x, std::int64_t y) {
 }
 
 void ExerciseSession::Release() {
+  const bool held = board_.DragIndex != 0;
   board_.Release();
   // Told once the vertex is let go, not at every step of the drag.
   Describe();
@@ -101,7 +102,9 @@ void ExerciseSession::Release() {
   CatchUp();
   const int boxesBefore = boxesOpened_;
   if (rules_->TimerOn()) JudgeTriplet(board_.Triplet, *rules_);
-  if (boxesOpened_ == boxesBefore) view_.Say(announcements::Sides(board_.Triplet));
+  // A box says what the release earned; without one, a vertex let go is told
+  // by the sides it makes.
+  if (held && boxesOpened_ == boxesBefore) view_.Say(announcements::Sides(board_.Triplet));
 }
 
 void ExerciseSession::CancelPointer() {

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "accessible_roles.h"
+
 namespace {
 
 // Lays out every picture of the page as an empty spot, without reading it:
@@ -65,6 +67,8 @@ QString PageFor(const QString& path) {
 // The area that shows the page, in a size a pupil reads with ease; it hands
 // every link clicked to its window instead of following it.
 QTextBrowser* NewPageArea(QWidget* parent) {
+  // Before the page exists: Qt keeps the first interface it makes for a widget.
+  InstallAccessibleRoles();
   auto* text = new QTextBrowser(parent);
   text->setObjectName(QStringLiteral("HelpText"));
   text->setDocument(new SealedDocument(text));
@@ -74,6 +78,9 @@ QTextBrowser* NewPageArea(QWidget* parent) {
   text->setFont(font);
   text->setOpenLinks(false);
   text->setOpenExternalLinks(false);
+  // A caret that the arrows move, for a screen reader to read the page by.
+  text->setTextInteractionFlags(text->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+  text->setAccessibleName(QStringLiteral("Page d'aide"));
   return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -17,11 +18,20 @@ class CentredBox : public QMessageBox {
     setTextFormat(Qt::PlainText);  // keeps the texts' leading and trailing spaces
     setWindowTitle(title);
     setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    // A screen reader says the title, then the text without the spaces
-    // that centre it on the screen.
-    setAccessibleName(title);
-    setAccessibleDescription(text.simplified());
+    // A screen reader says the title and the text once, without the spaces
+    // that centre the text on the screen: Orca says the box's name, then any
+    // label whose words the name does not already hold. The text in the name
+    // also tells one box from the next: Orca takes a box for the window
+    // already open, and says only its button, when both have the same name,
+    // place and size, as a box opened over another one may.
+    const QString spoken = text.simplified();
+    setAccessibleName(title + QStringLiteral(" : ") + spoken);
+    if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(spoken);
     qApp->installEventFilter(this);
+  }
+
+  void NameIcon(const QString& name) {
+    if (auto* icon = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) icon->setAccessibleName(name);
   }
 
  protected:
@@ -69,6 +79,7 @@ bool AskYesNo(QWidget* owner, const QString& text) {
   CentredBox box(owner, QStringLiteral("Information"), text);
   box.setObjectName(QStringLiteral("VertisoQuestion"));
   box.setIcon(QMessageBox::Information);
+  box.NameIcon(QStringLiteral("Information"));
   QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
   box.setDefaultButton(yes);

@@ -47,8 +47,6 @@ class PaintBox : public QWidget {
   void FingerCancel();
   void KeyDown(int key, Qt::KeyboardModifiers modifiers, bool repeated);
   void FocusChanged(bool focused);
-  // What the board says to a screen reader, once.
-  void Said(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,7 @@
 #include "help_file_path.h"
 #include "help_viewer.h"
 #include "message_boxes.h"
+#include "result_boxes.h"
 #include "ui_tform1.h"
 #include "window_board.h"
 #include "window_controls.h"
@@ -57,7 +58,7 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
   BuildControls();
   move(kFramePosition);
   ApplyDesignedFonts(this);
-  ShowResultsUndimmed();
+  MakeResultsReadOnly(ui_->GroupBox1);
   controls_ = std::make_unique<WindowControls>(WindowControls::Parts{
       timerChrono_, ui_->BiGaugeTemps, ui_->CheckIso, ui_->CheckEqui, ui_->CheckRect, this});
   board_ = std::make_unique<WindowBoard>(ui_->TableauBleu);
@@ -97,17 +98,6 @@ void TForm1::ConnectEvents() {
   connect(ui_->TableauBleu, &PaintBox::KeyDown, this, &TForm1::TableauBleuKeyDown);
   connect(ui_->TableauBleu, &PaintBox::FocusChanged, ui_->PanelTableau, &BevelPanel::setFocusMarked);
   connect(timerChrono_, &ChronoTimer::Tick, this, &TForm1::TimerChronoTimer);
-}
-
-// The results group is disabled so that the pupil cannot tick the boxes, but
-// the ticks are the pupil's reward: they must read as clearly as the rest.
-void TForm1::ShowResultsUndimmed() {
-  QPalette palette = ui_->GroupBox1->palette();
-  for (int role = 0; role < QPalette::NColorRoles; ++role) {
-    const auto colourRole = static_cast<QPalette::ColorRole>(role);
-    palette.setColor(QPalette::Disabled, colourRole, palette.color(QPalette::Active, colourRole));
-  }
-  ui_->GroupBox1->setPalette(palette);
 }
 
 void TForm1::FormCreate() {

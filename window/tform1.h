@@ -57,7 +57,6 @@ class TForm1 : public QWidget {
  private:
   void BuildControls();
   void ConnectEvents();
-  void ShowResultsUndimmed();
 
   std::unique_ptr<Ui::TForm1> ui_;
   ChronoTimer* timerChrono_;

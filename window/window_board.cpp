@@ -4,6 +4,7 @@
 
 #include "colours.h"
 #include "paint_box.h"
+#include "screen_reader.h"
 
 vertiso::BoardSize WindowBoard::Size() const { return {board_->width(), board_->height()}; }
 
@@ -14,10 +15,10 @@ void WindowBoard::ShowTraced() {
 }
 
 void WindowBoard::Describe(const std::string& description) {
-  board_->setAccessibleDescription(QString::fromStdString(description));
+  ::Describe(board_, QString::fromStdString(description));
 }
 
-void WindowBoard::Say(const std::string& text) { emit board_->Said(QString::fromStdString(text)); }
+void WindowBoard::Say(const std::string& text) { ::Say(board_, QString::fromStdString(text)); }
 
 // Draws the triangle in its trace colour, and keeps a rectangle holding
 // every board pixel that the drawing may have touched.

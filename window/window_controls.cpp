@@ -5,6 +5,7 @@
 
 #include "chrono_timer.h"
 #include "message_boxes.h"
+#include "screen_reader.h"
 
 bool WindowControls::TimerOn() const { return parts_.timer->IsOn(); }
 
@@ -15,10 +16,12 @@ int WindowControls::Elapsed() const { return parts_.count->value(); }
 // The bar must move at every half-second: QProgressBar leaves the screen as it
 // is while a change is narrower than its style's chunk, which a half-second
 // of thirty seconds is (a few pixels). Shown at once, as the timer's handler
-// runs, in a message box's loop too.
+// runs, in a message box's loop too. The bar's own notice of each new value
+// would have a screen reader read a percentage every few seconds, over
+// everything else: the time is told in words, at a few moments only.
 void WindowControls::SetElapsed(int halfSeconds) {
   const bool changed = parts_.count->value() != halfSeconds;
-  parts_.count->setValue(halfSeconds);
+  WithoutNotice([&] { parts_.count->setValue(halfSeconds); });
   if (changed) parts_.count->repaint();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "announcements.h"
+#include "board_description.h"
 #include "exercise_session.h"
 #include "fake_front_end.h"
 #include "messages.h"
@@ -109,7 +111,7 @@ TEST_F(Session, ABoxLetsGoOfTheVertexHeldWithoutJudgingIt) {
   const TGeoPoint b = Vertex(2);
   session.Move(180, 130);
   EXPECT_EQ(Vertex(2), b) << "nothing follows the pointer after the box";
-  EXPECT_EQ(front.description.rfind("Sommets : ", 0), 0u) << "no longer described as held";
+  EXPECT_EQ(front.description, BoardDescription(session.Board().Triplet)) << "no longer described as held";
 }
 
 TEST_F(Session, TheQuitQuestionPausesTheCountAndNoResumesItWithAFreshPeriod) {
@@ -145,7 +147,7 @@ TEST_F(Session, TheQuitQuestionPausesTheCountAndNoResumesItWithAFreshPeriod) {
 // which it reads itself.
 TEST_F(Session, AScreenReaderHearsTheHoldTheSidesATickTheTimeAndANewTriangle) {
   Key(BoardKey::T);
-  EXPECT_EQ(front.said, std::vector<std::string>{"Le temps n'est pas encore lancé : 30 secondes"});
+  EXPECT_EQ(front.said, std::vector<std::string>{"Il reste 30 secondes"});
   Key(BoardKey::A);
   EXPECT_EQ(front.said.back(), "Sommet A tenu");
   EXPECT_EQ(front.description, "Sommet A tenu");
@@ -157,25 +159,26 @@ TEST_F(Session, AScreenReaderHearsTheHoldTheSidesATickTheTimeAndANewTriangle) {
   KeyBring(1, 40, 60);
   front.said.clear();
   Key(BoardKey::Space);  // no new kind: no box
-  EXPECT_EQ(front.said, std::vector<std::string>{"Côtés : AB 220, BC 122, CA 139"});
+  EXPECT_EQ(front.said, std::vector<std::string>{"Côtés : AB = 220, BC = 122, CA = 139"});
+  front.said.clear();
+  session.Press(5, 250, PointerKind::Mouse);
+  session.Release();
+  EXPECT_TRUE(front.said.empty()) << "a release that let nothing go tells nothing";
 
   for (int i = front.elapsed; i < 20; ++i) front.Tick();
   EXPECT_EQ(front.said.back(), "Il reste 20 secondes");
   for (int i = front.elapsed; i < 40; ++i) front.Tick();
   EXPECT_EQ(front.said.back(), "Il reste 10 secondes");
   front.Tick();
+  front.said.clear();
   Key(BoardKey::T);
-  EXPECT_EQ(front.said.back(), "Il reste 9 secondes");
+  EXPECT_EQ(front.said, std::vector<std::string>{"Il reste 10 secondes"}) << "9.5 seconds: a half-second counts";
   for (int i = 0; i < 20; ++i) front.Tick();  // timed out
   Key(BoardKey::T);
-  EXPECT_EQ(front.said.back(), "Le temps est arrêté");
+  EXPECT_EQ(front.said.back(), "Le temps est écoulé");
 
   session.Encore();
-  const auto& t = session.Board().Triplet;
-  EXPECT_EQ(front.said.back(), "Nouveau triangle : A en " + std::to_string(t[1].X) + " ; " +
-                                   std::to_string(t[1].Y) + ", B en " + std::to_string(t[2].X) + " ; " +
-                                   std::to_string(t[2].Y) + ", C en " + std::to_string(t[3].X) + " ; " +
-                                   std::to_string(t[3].Y));
+  EXPECT_EQ(front.said.back(), "Nouveau triangle. " + TriangleDescription(session.Board().Triplet));
 }
 
 }  // namespace

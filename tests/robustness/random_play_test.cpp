@@ -871,7 +871,8 @@ class Play {
       if (!repeat) qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
       QCoreApplication::processEvents();
     };
-    for (int tabs = 0; tabs < 3 && !board_->hasFocus(); ++tabs) stroke(Qt::Key_Tab, Qt::NoModifier, false);
+    // Six stops: the instructions, the board, the three results, the time bar.
+    for (int tabs = 0; tabs < 6 && !board_->hasFocus(); ++tabs) stroke(Qt::Key_Tab, Qt::NoModifier, false);
     if (!board_->hasFocus()) oddity_ = "Tab does not bring the focus to the board";
     const auto modifiers = Qt::KeyboardModifiers(e.w);
     const bool repeat = e.h != 0;

@@ -6,15 +6,19 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "heard_by_screen_reader.h"
 #include "window_fixture.h"
 
 namespace {
 
 const QString kRightAngled = QStringLiteral("C'est un triangle rectangle !");
 
-// The board's spoken description, for a triangle with these vertices and sides.
+// The board's spoken description, for a triangle with these vertices and
+// sides: first the keys to play with, then the triangle.
 QString Described(QPoint a, QPoint b, QPoint c, int ab, int bc, int ca) {
-  return QStringLiteral("Sommets : A en (%1 ; %2), B en (%3 ; %4), C en (%5 ; %6), en pixels depuis "
+  return QStringLiteral("Au clavier : A, B ou C prend un sommet ; les flèches le déplacent d'un pixel, de 10 "
+                        "avec Maj ; Entrée ou Espace le lâche ; T dit le temps qui reste. "
+                        "Sommets : A en (%1 ; %2), B en (%3 ; %4), C en (%5 ; %6), en pixels depuis "
                         "le coin en haut à gauche. Côtés : AB = %7, BC = %8, CA = %9 pixels.")
       .arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()).arg(c.x()).arg(c.y())
       .arg(ab).arg(bc).arg(ca);
@@ -69,7 +73,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("isosceles box") << "CheckIso" << QAccessible::CheckBox << "Triangle isocèle" << "";
     QTest::newRow("equilateral box") << "CheckEqui" << QAccessible::CheckBox << "Triangle équilatéral" << "";
     QTest::newRow("time bar") << "BiGaugeTemps" << QAccessible::ProgressBar << "Temps écoulé"
-                              << "Se remplit en 30 secondes dès que tu appuies sur le tableau";
+                              << "0 seconde sur 30. Se remplit en 30 secondes dès que tu appuies sur le tableau";
     QTest::newRow("board") << "TableauBleu" << QAccessible::Canvas << "Tableau : triangle ABC à déformer"
                            << Described({60, 60}, {60, 200}, {250, 60}, 140, 236, 190);
   }
@@ -91,15 +95,27 @@ class AccessibilityTest : public QObject {
     QVERIFY(!iface->state().invisible);
   }
 
-  void theInstructionsAreReadAsTheyAreShown() {
+  // The words shown, as sentences rather than the lines the box breaks them
+  // into: a screen reader reads a line at a time, and reads this one whole.
+  void theInstructionsAreReadAsSentences() {
     auto form = MakeForm();
     QAccessibleInterface* iface = Named(*form, "Enonce");
     QCOMPARE(Name(iface), QStringLiteral("Consigne"));
     QVERIFY(iface->state().readOnly);
-    QVERIFY(iface->textInterface());
-    const QString text = iface->textInterface()->text(0, iface->textInterface()->characterCount());
-    QVERIFY2(text.startsWith(QStringLiteral("Déplace un sommet du")), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("en moins de 30 \nsecondes.")), qPrintable(text));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    const QString first = QStringLiteral(
+        "Déplace un sommet du triangle ABC, construis l'un des triangles demandés, et relâche le bouton de la "
+        "souris.");
+    const QString second = QStringLiteral("Tu dois réussir les 3 triangles en moins de 30 secondes.");
+    const QString whole = first + ' ' + second;
+    QCOMPARE(text->text(0, text->characterCount()), whole);
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), whole);
+    QCOMPARE(text->textAtOffset(int(first.size()) + 5, QAccessible::SentenceBoundary, &start, &end), second);
+    QCOMPARE(start, int(first.size()) + 1);
+    QCOMPARE(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end), QStringLiteral("Déplace"));
+    QCOMPARE(text->textAfterOffset(0, QAccessible::SentenceBoundary, &start, &end), second);
   }
 
   // Whatever a screen reader can reach in the window has a name to say, but
@@ -176,28 +192,36 @@ class AccessibilityTest : public QObject {
     }
   }
 
+  // In whole seconds, after the bar's name and in front of its description,
+  // where Orca reads it; with no value to set, so no action to raise or
+  // lower it, nor a percentage for Orca to read out as it fills.
   void theTimeBarGivesTheTimeElapsed_data() {
     QTest::addColumn<int>("ticks");
-    QTest::newRow("not started") << 0;
-    QTest::newRow("half a second") << 1;
-    QTest::newRow("15 seconds") << 30;
-    QTest::newRow("29.5 seconds") << 59;
-    QTest::newRow("30 seconds") << 60;
+    QTest::addColumn<QString>("said");
+    QTest::newRow("not started") << 0 << "0 seconde sur 30";
+    QTest::newRow("half a second") << 1 << "0 seconde sur 30";
+    QTest::newRow("a second") << 2 << "1 seconde sur 30";
+    QTest::newRow("15 seconds") << 30 << "15 secondes sur 30";
+    QTest::newRow("29.5 seconds") << 59 << "29 secondes sur 30";
+    QTest::newRow("30 seconds") << 60 << "30 secondes sur 30";
   }
 
   void theTimeBarGivesTheTimeElapsed() {
     QFETCH(int, ticks);
+    QFETCH(QString, said);
     auto form = MakeForm();
     BoxAnswerer boxes;
     if (ticks > 0) QTest::mouseClick(BoardOf(*form), Qt::LeftButton, {}, QPoint(5, 250));  // on no vertex
     Ticks(*form, ticks);
     QAccessibleInterface* iface = Named(*form, "BiGaugeTemps");
-    QAccessibleValueInterface* value = iface->valueInterface();
-    QVERIFY(value);
-    QCOMPARE(value->currentValue().toInt(), ticks);
-    QCOMPARE(value->minimumValue().toInt(), 0);
-    QCOMPARE(value->maximumValue().toInt(), 60);
-    QCOMPARE(iface->text(QAccessible::Value), QString::number(ticks));
+    QCOMPARE(form->findChild<QProgressBar*>("BiGaugeTemps")->value(), ticks);
+    QCOMPARE(Name(iface), QStringLiteral("Temps écoulé"));
+    QCOMPARE(iface->text(QAccessible::Value), said);
+    QCOMPARE(Description(iface), said + ". Se remplit en 30 secondes dès que tu appuies sur le tableau");
+    QVERIFY(!iface->valueInterface());
+    const QStringList actions = iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+    QVERIFY(!actions.contains(QAccessibleActionInterface::increaseAction()));
+    QVERIFY(!actions.contains(QAccessibleActionInterface::decreaseAction()));
   }
 
   // A screen reader hears of every new place of the triangle: after a drag
@@ -226,9 +250,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Description(Named(*form, "TableauBleu")), description);
   }
 
-  // Which vertex is held is said as it is taken, whatever takes it; the
-  // board's description comes back once it is let go. (Qt tells a screen
-  // reader of each change of a description.)
+  // Which vertex is held is said as it is taken, whatever takes it, and is
+  // the board's description while it is held; the board's own description
+  // comes back once it is let go.
   void aHeldVertexIsAnnounced_data() {
     QTest::addColumn<QString>("by");
     QTest::newRow("mouse") << "mouse";
@@ -241,6 +265,7 @@ class AccessibilityTest : public QObject {
     auto form = MakeForm();
     BoxAnswerer boxes;
     QVERIFY(ArrangeTriangle(*form, boxes, {60, 60}, {60, 200}, {250, 60}));
+    HeardByScreenReader heard(form.get());
     PaintBox* board = BoardOf(*form);
     static QPointingDevice* touchScreen = QTest::createTouchDevice();
     const QPoint b(60, 200);
@@ -249,6 +274,7 @@ class AccessibilityTest : public QObject {
     if (by == "key") QTest::keyClick(board, Qt::Key_B);
     QCOMPARE(form->Board().DragIndex, 2);
     QCOMPARE(Description(Named(*form, "TableauBleu")), QStringLiteral("Sommet B tenu"));
+    QCOMPARE(heard.Said(), QStringList{"Sommet B tenu"});
     if (by == "mouse") QTest::mouseRelease(board, Qt::LeftButton, {}, b);
     if (by == "finger") QTest::touchEvent(board, touchScreen).release(0, b + QPoint(10, -10), board);
     if (by == "key") QTest::keyClick(board, Qt::Key_Space);
@@ -271,50 +297,62 @@ class AccessibilityTest : public QObject {
   }
 
   // The modal boxes are announced with their title and their text, without
-  // the spaces that centre the text; their buttons are named without "&".
+  // the spaces that centre the text, each once: Orca says the box's name,
+  // then every label whose words the name does not hold already, then the
+  // description. The name holds the text, so that two boxes never look the
+  // same to Orca. Their buttons are named without "&", their icon too.
   void messageBoxesAreSpokenPlainly_data() {
     QTest::addColumn<QString>("trigger");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("award") << "award" << "VERTISO" << kRightAngled << QStringList{"OK"};
-    QTest::newRow("time-out") << "time-out" << "VERTISO"
+    QTest::addColumn<QStringList>("icon");
+    QTest::newRow("award") << "award" << kRightAngled << "VERTISO" << QStringList{"OK"} << QStringList{};
+    QTest::newRow("time-out") << "time-out"
                               << "Tu dois réussir l'exercice en moins de 30 secondes. RECOMMENCE !"
-                              << QStringList{"OK"};
-    QTest::newRow("quit question") << "quit" << "Information"
-                                   << "L'exercice n'est pas terminé, veux-tu vraiment quitter ?"
-                                   << QStringList{"Oui", "Non"};
+                              << "VERTISO" << QStringList{"OK"} << QStringList{};
+    QTest::newRow("quit question") << "quit" << "L'exercice n'est pas terminé, veux-tu vraiment quitter ?"
+                                   << "Information" << QStringList{"Oui", "Non"} << QStringList{"Information"};
   }
 
   void messageBoxesAreSpokenPlainly() {
     QFETCH(QString, trigger);
-    QFETCH(QString, name);
-    QFETCH(QString, description);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
     QFETCH(QStringList, buttons);
+    QFETCH(QStringList, icon);
     auto form = MakeForm();
     BoxAnswerer boxes([](const SeenBox& box) { return box.name == "VertisoQuestion" ? "&Non" : "OK"; });
     QVERIFY(ArrangeTriangle(*form, boxes, {60, 60}, {260, 60}, {100, 150}));  // no kind yet
     struct Heard {
-      QString name, description;
-      QStringList buttons;
+      QString title, name, description;
+      QStringList labels, buttons, pictures;
     };
     QList<Heard> heard;
     boxes.whileOpen = [&](const SeenBox&) {
-      QAccessibleInterface* box = Accessible(QApplication::activeModalWidget());
-      Heard said{Name(box), Description(box), {}};
+      QWidget* shown = QApplication::activeModalWidget();
+      QAccessibleInterface* box = Accessible(shown);
+      Heard said{shown->windowTitle(), Name(box), Description(box), {}, {}, {}};
       QList<QAccessibleInterface*> all;
       Collect(box, all);
-      for (QAccessibleInterface* part : all)
+      for (QAccessibleInterface* part : all) {
         if (part->role() == QAccessible::Button) said.buttons << Name(part);
+        if (part->role() == QAccessible::StaticText) said.labels << Name(part);
+        if (part->role() == QAccessible::Graphic) said.pictures << Name(part);
+      }
       heard << said;
     };
     if (trigger == "award") DragVertex(*form, 3, {260, 200});  // right angle at B
     if (trigger == "time-out") Ticks(*form, 61);
     if (trigger == "quit") QTest::mouseClick(form->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
     QCOMPARE(heard.size(), 1);
-    QCOMPARE(heard[0].name, name);
-    QCOMPARE(heard[0].description, description);
+    QCOMPARE(heard[0].title, title);  // on screen
+    QCOMPARE(heard[0].name, title + " : " + text);
+    QCOMPARE(heard[0].description, QString());
+    QVERIFY(heard[0].labels.contains(text));
+    for (const QString& label : heard[0].labels) QVERIFY2(heard[0].name.contains(label), qPrintable(label));
     QCOMPARE(heard[0].buttons, buttons);
+    QCOMPARE(heard[0].pictures, icon);
   }
 };
 

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -85,6 +87,7 @@ class HelpViewerTest : public QObject {
   void openingAgainReusesTheWindowAndRereadsTheFile();
   void belongsToItsOwner();
   void escapeClosesTheWindow();
+  void aScreenReaderReadsTheWindowAndItsPage();
 
  private:
   QString WritePage(const QString& html);
@@ -292,3 +295,45 @@ void HelpViewerTest::escapeClosesTheWindow() {
 
 QTEST_MAIN(HelpViewerTest)
 #include "help_viewer_test.moc"
+
+// A window with its title for a name, and in it a read-only document named
+// as the help page, whose text a screen reader reads whole, by paragraph, or
+// by the lines the window shows, from the caret the arrows move.
+void HelpViewerTest::aScreenReaderReadsTheWindowAndItsPage() {
+  HelpViewer* viewer = Open(kHelpFile);
+  QVERIFY(QTest::qWaitForWindowExposed(viewer));
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(viewer);
+  QCOMPARE(window->role(), QAccessible::Window);
+  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("VERTISO - Aide"));
+
+  QTextBrowser* page = Text(viewer);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(page);
+  QCOMPARE(iface->role(), QAccessible::Document);
+  QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Page d'aide"));
+  QVERIFY(iface->state().readOnly);
+  QAccessibleTextInterface* text = iface->textInterface();
+  QVERIFY(text);
+  QCOMPARE(text->text(0, text->characterCount()), page->toPlainText());
+
+  int start = -1, end = -1;
+  QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("Aide de VERTISO\n"));
+  QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QStringLiteral("Aide"));
+
+  // A paragraph the window wraps: its first line is the line under the
+  // caret, shorter than the paragraph, and the next line follows it.
+  const QString paragraph = QStringLiteral("Sur le tableau bleu, VERTISO a tracé au hasard un triangle jaune ABC.");
+  const int at = int(page->toPlainText().indexOf(paragraph));
+  QVERIFY(at > 0);
+  text->setCursorPosition(at);
+  QCOMPARE(page->textCursor().position(), at);
+  const QString line = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+  QCOMPARE(start, at);
+  QVERIFY2(paragraph.startsWith(line) && line.size() < paragraph.size(), qPrintable(line));
+  const QString whole = text->textAtOffset(at, QAccessible::ParagraphBoundary, &start, &end);
+  QVERIFY2(whole.startsWith(paragraph), qPrintable(whole));
+  QTest::keyClick(page, Qt::Key_Down);
+  QVERIFY(page->textCursor().position() > at);
+  const QString next = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+  QCOMPARE(start, at + line.size());
+  QVERIFY2(whole.mid(line.size()).startsWith(next.trimmed()), qPrintable(next));
+}

@@ -156,7 +156,9 @@ class KeyboardTest : public QObject {
     }
     Key(*form, Qt::Key_Space);
     QCOMPARE(form->Board().DragIndex, 0);
-    QVERIFY(Description(BoardOf(*form)).startsWith(QStringLiteral("Sommets : A en (")));
+    // The board's own description again: the keys, then the triangle.
+    QVERIFY(Description(BoardOf(*form)).startsWith(QStringLiteral("Au clavier : A, B ou C prend un sommet")));
+    QVERIFY(Description(BoardOf(*form)).contains(QStringLiteral(". Sommets : A en (")));
 
     // Timed out: a letter still takes hold but starts nothing.
     Ticks(*form, 61);

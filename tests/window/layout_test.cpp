@@ -121,11 +121,19 @@ class LayoutTest : public QObject {
     QCOMPARE(form_->Board().DragIndex, 0);
   }
 
+  // Neither a click nor a key ticks them, though they are reached by Tab
+  // (so that a screen reader reads them) rather than dimmed.
   void theResultsCannotBeTickedByHand() {
-    QVERIFY(!form_->findChild<QGroupBox*>("GroupBox1")->isEnabled());
+    QVERIFY(form_->findChild<QGroupBox*>("GroupBox1")->isEnabled());
     for (const char* name : {"CheckIso", "CheckEqui", "CheckRect"}) {
       auto* box = form_->findChild<QCheckBox*>(name);
       QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+      QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+      QVERIFY(!box->isChecked());
+      QVERIFY(!box->hasFocus());
+      box->setFocus(Qt::TabFocusReason);
+      QVERIFY(box->hasFocus());
+      for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Select}) QTest::keyClick(box, key);
       QVERIFY(!box->isChecked());
     }
   }

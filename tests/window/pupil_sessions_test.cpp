@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "heard_by_screen_reader.h"
 #include "window_fixture.h"
 
 namespace {
@@ -48,9 +49,8 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> KeyOf(const QString& name) {
 // ones run inside the box's own loop, as the pupil's next actions do.
 class SessionPlayer {
  public:
-  SessionPlayer(TForm1& form, const QJsonObject& texts) : form_(form), texts_(texts), start_(drivenNow) {
-    QObject::connect(BoardOf(form), &PaintBox::Said, [this](const QString& text) { said_ = text; });
-  }
+  SessionPlayer(TForm1& form, const QJsonObject& texts)
+      : form_(form), texts_(texts), start_(drivenNow), heard_(&form) {}
 
   void Play(const QJsonArray& steps) {
     for (const QJsonValue& step : steps) Add(step.toObject());
@@ -227,7 +227,11 @@ class SessionPlayer {
       const QJsonArray expected = then["vertices"].toArray();
       for (int i = 1; i <= 3; ++i) QCOMPARE(VertexOf(form_, i), PointOf(expected.at(i - 1)));
     }
-    if (then.contains("said")) QCOMPARE(said_, then["said"].toString());
+    if (then.contains("said")) {
+      const QStringList said = heard_.Said();
+      if (!said.isEmpty()) said_ = said.last();
+      QCOMPARE(said_, then["said"].toString());
+    }
     if (then.contains("closed")) QCOMPARE(!form_.isVisible(), then["closed"].toBool());
   }
 
@@ -239,7 +243,8 @@ class SessionPlayer {
   std::vector<QPointer<QMessageBox>> boxes_;
   QPointer<QWidget> closing_;
   QPoint pointer_;
-  QString said_;
+  HeardByScreenReader heard_;
+  QString said_;  // what a screen reader was last told
   QEventLoop done_;
   bool finished_ = false;
 };

@@ -212,7 +212,9 @@ class TouchTest : public QObject {
     QCOMPARE(boxes.seen.back().name, QStringLiteral("VertisoQuestion"));
     QVERIFY(form->isVisible());
     QCOMPARE(form->Board().DragIndex, 0);
-    QVERIFY(board->accessibleDescription().startsWith(QStringLiteral("Sommets : A en (")));  // not "tenu"
+    // The board's own description, not "tenu": the keys, then the triangle.
+    QVERIFY(board->accessibleDescription().startsWith(QStringLiteral("Au clavier : A, B ou C prend un sommet")));
+    QVERIFY(board->accessibleDescription().contains(QStringLiteral(". Sommets : A en (")));
     touch.move(0, kFar, board).commit();
     touch.release(0, kFar, board).commit();
     QCOMPARE(VertexOf(*form, 1), kNearB);

@@ -1,5 +1,7 @@
 #include "page.h"
 
+#include "announcements.h"
+
 #include <string_view>
 
 // Each of these is a function of the page script's (pageForRules, controls.js),
@@ -13,7 +15,7 @@ PAGE_FUNCTION("timerOn") int page_timer_on();
 PAGE_FUNCTION("setTimerOn") void page_set_timer_on(int on);
 PAGE_FUNCTION("wakeTimerIn") void page_wake_timer_in(double milliseconds);
 PAGE_FUNCTION("elapsed") int page_elapsed();
-PAGE_FUNCTION("setElapsed") void page_set_elapsed(int halfSeconds);
+PAGE_FUNCTION("setElapsed") void page_set_elapsed(int halfSeconds, const char* spoken, int length);
 PAGE_FUNCTION("result") int page_result(int kind);
 PAGE_FUNCTION("setResult") void page_set_result(int kind, int obtained);
 PAGE_FUNCTION("openMessage") void page_open_message(const char* text, int length, int id);
@@ -44,7 +46,10 @@ bool TimerOn() { return page_timer_on() != 0; }
 void SetTimerOn(bool on) { page_set_timer_on(on ? 1 : 0); }
 void WakeTimerIn(std::chrono::milliseconds delay) { page_wake_timer_in(static_cast<double>(delay.count())); }
 int Elapsed() { return page_elapsed(); }
-void SetElapsed(int halfSeconds) { page_set_elapsed(halfSeconds); }
+void SetElapsed(int halfSeconds) {
+  const std::string spoken = vertiso::announcements::Elapsed(halfSeconds);
+  page_set_elapsed(halfSeconds, spoken.data(), Length(spoken));
+}
 bool Result(vertiso::TriangleKind kind) { return page_result(static_cast<int>(kind)) != 0; }
 void SetResult(vertiso::TriangleKind kind, bool obtained) { page_set_result(static_cast<int>(kind), obtained ? 1 : 0); }
 void OpenMessage(const std::string& text, int id) { page_open_message(text.data(), Length(text), id); }

@@ -20,6 +20,7 @@ void SetTimerOn(bool on);
 void WakeTimerIn(std::chrono::milliseconds delay);
 
 int Elapsed();
+// The progress bar, and what a screen reader says of it.
 void SetElapsed(int halfSeconds);
 bool Result(vertiso::TriangleKind kind);
 void SetResult(vertiso::TriangleKind kind, bool obtained);

@@ -52,9 +52,9 @@ const pageForRules = {
   setTimerOn: (on) => timerChrono.SetOn(on !== 0),
   wakeTimerIn: (milliseconds) => timerChrono.WakeIn(milliseconds),
   elapsed: () => biGaugeTemps.value,
-  setElapsed: (halfSeconds) => {
+  setElapsed: (halfSeconds, spokenAt, spokenLength) => {
     biGaugeTemps.value = halfSeconds;
-    biGaugeTemps.setAttribute('aria-valuetext', ElapsedText(halfSeconds));
+    biGaugeTemps.setAttribute('aria-valuetext', RulesText(spokenAt, spokenLength));
   },
   result: (kind) => resultBoxes[kind].checked,
   setResult: (kind, obtained) => { resultBoxes[kind].checked = obtained !== 0; },
@@ -83,12 +83,6 @@ const pageForRules = {
 };
 
 // --- what a screen reader hears -------------------------------------------------------
-
-// The bar's value as a screen reader says it: seconds, not a percentage.
-function ElapsedText(halfSeconds) {
-  const seconds = Math.floor(halfSeconds / 2);
-  return `${seconds} seconde${seconds > 1 ? 's' : ''} sur 30`;
-}
 
 // What the board is, read when the pupil lands on it. A screen reader says a
 // change of it at once while the board has the focus, over what say() tells:

@@ -8,9 +8,9 @@ const { pathToFileURL } = require('node:url');
 const { test } = require('node:test');
 const { OrcaSpeech, Press, LaunchChromiumForOrca, FocusPage } = require('./orca');
 
-const kPage = `${pathToFileURL(path.resolve(__dirname, '../../build/web/index.html')).href}?seed=1`;
+const kPage = `${pathToFileURL(path.resolve(__dirname, '../../build/web/index.html')).href}?seed=90`;
 
-// The seed's triangle: A (41 ; 239), B (76 ; 141), C (207 ; 137).
+// The seed's triangle: A (155 ; 181), B (274 ; 19), C (316 ; 159).
 // Each step: what the pupil does, then what Orca must say, in that order;
 // strings are said exactly so, and as many times in the whole play as the
 // steps say them, patterns at least once.
@@ -18,19 +18,17 @@ const kBoxButton = 'OK push button.';
 const steps = [
   { keys: ['Tab'], said: [/^Déplace un sommet du triangle ABC, construis .* en moins de 30 secondes\.$/] },
   { keys: ['Tab'], said: [/^Tableau : triangle ABC à déformer tableau/,
-                          /^Au clavier : A, B ou C prend un sommet, les flèches le déplacent .* T dit le temps qui reste\. Sommets : A en \(41 ; 239\)/] },
+                          /^Au clavier : A, B ou C prend un sommet ; les flèches le déplacent .* T dit le temps qui reste\. Sommets : A en \(155 ; 181\)/] },
   { keys: ['KP_Enter'], said: [/^Tableau : triangle ABC à déformer tableau Au clavier : /] },  // where am I
   { keys: ['c'], said: ['Sommet C tenu'] },
-  ...['197', '187', '186', '185', '184', '183', '182', '181', '180'].map((x, i) => (
-    { keys: [i < 2 ? 'shift+Left' : 'Left'], said: [`C : ${x} ; 137`] })),
+  { keys: ['shift+Left'], said: ['C : 306 ; 159'] },
   { keys: ['space'], said: ["VERTISO dialog C'est un triangle isocèle !", kBoxButton] },
   { keys: ['Return'], said: ['Triangle isocèle obtenu'], ticked: 'Triangle isocèle' },
   { keys: ['a'], said: ['Sommet A tenu'] },
-  { keys: ['space'], said: ['Côtés : AB = 104, BC = 104, CA = 172'] },
+  { keys: ['space'], said: ['Côtés : AB = 201, BC = 144, CA = 153'] },
   { keys: ['a'], said: ['Sommet A tenu'] },
-  ...['51', '61', '71', '72', '73', '74', '75', '76', '77', '78', '79', '80'].map((x, i) => (
-    { keys: [i < 3 ? 'shift+Right' : 'Right'], said: [`A : ${x} ; 239`] })),
-  ...['240', '241', '242', '243', '244', '245'].map((y) => ({ keys: ['Down'], said: [`A : 80 ; ${y}`] })),
+  ...['182', '183', '184', '185', '186', '187', '188', '189', '190', '191'].map((y) => (
+    { keys: ['Down'], said: [`A : 155 ; ${y}`] })),
   { keys: ['space'], said: ["VERTISO dialog C'est un triangle rectangle !", kBoxButton] },
   { keys: ['Return'], said: ['Triangle rectangle obtenu'], ticked: 'Triangle rectangle' },
   { keys: ['Tab'], said: [/^Triangle rectangle read only check box checked/] },

@@ -14,7 +14,7 @@ after(async () => { await browser.Close(); });
 async function KeysReachTheBoard(vertiso, why) {
   assert.equal(await vertiso.Focused(), 'TableauBleu', why);
   await vertiso.Press('a');
-  const said = await vertiso.tab.Evaluate(() => document.getElementById('TableauBleu').getAttribute('aria-description'));
+  const said = await vertiso.tab.Evaluate(() => boardDescription.text);
   assert.equal(said, 'Sommet A tenu', why);
 }
 

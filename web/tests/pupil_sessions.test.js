@@ -29,7 +29,7 @@ function KeyOf(name) {
 // What the page shows of the exercise, as a step's `then` names it.
 async function State(vertiso) {
   return vertiso.tab.Evaluate(() => {
-    const description = document.getElementById('TableauBleu').getAttribute('aria-description') ?? '';
+    const description = boardDescription.text ?? '';
     const held = description.match(/^Sommet ([ABC]) tenu/);
     const vertices = [...description.matchAll(/[ABC] en \((\d+) ; (\d+)\)/g)].map((m) => [Number(m[1]), Number(m[2])]);
     return {

@@ -98,6 +98,19 @@ function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
 }
 OpenBox.count = 0;
 
+// A press on the backdrop, or on the box beside its buttons, would take the
+// keyboard out of the box (to the page's body), where Enter and Escape reach
+// nothing: the box would stay open with no key to close it.
+$('Boxes').addEventListener('mousedown', (event) => {
+  if (!(event.target instanceof Element && event.target.closest('button'))) event.preventDefault();
+});
+// Whatever else moves the keyboard while a box is open, it goes back to the
+// box on top.
+document.addEventListener('focusin', (event) => {
+  const top = TopBox();
+  if (top && !top.contains(event.target)) top.querySelector('.buttons button').focus();
+});
+
 function TopBox() {
   const open = document.querySelectorAll('dialog[open]');
   return open.length ? open[open.length - 1] : null;

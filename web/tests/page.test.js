@@ -179,6 +179,13 @@ test('a message box: modal, "VERTISO", its line break, one "OK" in the middle, t
   assert.equal(lines, 2, 'two lines');
   for (let i = 0; i < 3; i++) await vertiso.Press('Tab');
   assert.equal((await vertiso.TopBox()).focusInside, true, 'Tab stays in the box');
+  // Presses beside the box, on the board under the backdrop, on the box's text.
+  const presses = { beside: () => tab.Click(frame.x / 2, frame.y / 2), 'on the board': () => vertiso.Click([100, 100]),
+                    'on its text': () => tab.Click(frame.x + 5, frame.y + frame.height / 2) };
+  for (const [where, Press] of Object.entries(presses)) {
+    await Press();
+    assert.equal((await vertiso.TopBox()).focusInside, true, `a press ${where} keeps the keyboard in the box`);
+  }
   await vertiso.Press('Alt+E');
   assert.equal(await vertiso.OpenBoxes(), 1, 'the buttons wait for the box');
   await vertiso.Press('Enter');

@@ -211,9 +211,15 @@ class Exercise {
     });
   }
 
-  // Closes every box open, as the pupil would, with Enter.
+  // Closes every box open, as the pupil would, with Enter; fails, rather
+  // than pressing for ever, if Enter stops closing them (a box closed may
+  // let the count open one more: the time-out's).
   async CloseBoxes() {
-    while (await this.OpenBoxes()) await this.Press('Enter');
+    const open = await this.OpenBoxes();
+    for (let presses = 0; await this.OpenBoxes(); presses++) {
+      assert.ok(presses <= open + 2, `Enter no longer closes the boxes (${open} were open)`);
+      await this.Press('Enter');
+    }
   }
 
   // A click on no vertex: the count starts; whatever the judge says of the

@@ -1,6 +1,9 @@
 // Runs the browser tests once in each engine, the engines side by side, each
-// in one process and one browser (tests/engines/all_in_one.js), and prints
-// each engine's report in turn with the time it took.
+// in one process and one browser (tests/engines/all_in_one.js): prints a line
+// as each test ends, then each engine's whole report in turn with the time it
+// took. A test that hangs fails after kTestTimeout; an engine's run that
+// hangs all the same (in a browser's start or close) is ended after
+// kEngineTimeout, and its report so far printed.
 //
 //   node run-tests.js [ENGINE...]       (all three unless told: chromium firefox webkit)
 //
@@ -10,20 +13,45 @@ const { spawn } = require('node:child_process');
 const path = require('node:path');
 const { kEngines } = require('./tests/engines');
 
+// The slowest test takes some twenty seconds on a loaded machine; the
+// slowest engine's whole run some ten minutes.
+const kTestTimeout = 180 * 1000;
+const kEngineTimeout = 40 * 60 * 1000;
+
 function RunIn(engine) {
   return new Promise((resolve) => {
     const started = Date.now();
-    const run = spawn(process.execPath, ['--test-reporter=tap', path.join(__dirname, 'tests/engines/all_in_one.js')], {
+    const run = spawn(process.execPath, ['--test-reporter=tap', `--test-timeout=${kTestTimeout}`,
+                                         path.join(__dirname, 'tests/engines/all_in_one.js')], {
       env: { ...process.env, VERTISO_ENGINE: engine },
       stdio: ['ignore', 'pipe', 'pipe'],
+      detached: true,  // its own process group, so that a hung run is ended with its browsers
     });
     let output = '';
-    run.stdout.on('data', (chunk) => { output += chunk; });
+    let line = '';
+    const Minutes = () => ((Date.now() - started) / 60000).toFixed(1);
+    run.stdout.on('data', (chunk) => {
+      output += chunk;
+      const lines = (line + chunk).split('\n');
+      line = lines.pop();
+      // A top-level test's end: TAP's "ok N - name" or "not ok N - name", not indented.
+      for (const ended of lines.filter((text) => /^(not )?ok \d+ - /.test(text))) {
+        console.log(`[${engine} ${Minutes()} min] ${ended}`);
+      }
+    });
     run.stderr.on('data', (chunk) => { output += chunk; });
+    let hung = false;
+    const watchdog = setTimeout(() => {
+      hung = true;
+      try { process.kill(-run.pid, 'SIGKILL'); } catch { /* already gone */ }
+    }, kEngineTimeout);
     run.on('close', (code) => {
+      clearTimeout(watchdog);
+      if (hung) output += `\n${engine}: ended after ${kEngineTimeout / 60000} minutes, still running\n`;
       const count = (name) => Number((output.match(new RegExp(`^# ${name} (\\d+)`, 'm')) || [])[1] || 0);
-      resolve({ engine, code, output, seconds: (Date.now() - started) / 1000,
-                passed: count('pass'), failed: count('fail') + count('cancelled'), skipped: count('skipped') });
+      resolve({ engine, code: hung ? 1 : code, output, seconds: (Date.now() - started) / 1000,
+                passed: count('pass'), failed: count('fail') + count('cancelled') + (hung ? 1 : 0),
+                skipped: count('skipped') });
     });
   });
 }

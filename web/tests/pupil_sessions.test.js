@@ -40,7 +40,9 @@ async function State(vertiso) {
       running: timerChrono.IsOn(),
       held: held ? held[1] : null,
       vertices: held ? null : vertices,
-      said: document.getElementById('Said').textContent,
+      // Without the no-break space that every other text ends with, which
+      // a screen reader does not say.
+      said: document.getElementById('Said').textContent.replace(/\u00a0$/, ''),
       closed: !document.getElementById('Closed').hidden,
     };
   });

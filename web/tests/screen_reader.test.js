@@ -4,17 +4,18 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { LaunchChromium, OpenExercise, texts } = require('./support');
+const { LaunchBrowser, OpenExercise, can, cannot, texts } = require('./support');
 
 let browser;
-before(async () => { browser = await LaunchChromium(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await LaunchBrowser(); });
+after(async () => { await browser.Close(); });
+const skip = !can.roles && cannot.roles;
 
 // The accessible object of the element `selector` as Chromium has it:
 // ignored or not, its role, name, description and properties by name.
 async function Accessible(vertiso, selector) {
   if (!vertiso.accessibility) {
-    vertiso.accessibility = await vertiso.context.newCDPSession(vertiso.page);
+    vertiso.accessibility = await vertiso.tab.context.newCDPSession(vertiso.tab.native);
     await vertiso.accessibility.send('Accessibility.enable');
   }
   const cdp = vertiso.accessibility;
@@ -34,10 +35,11 @@ async function Accessible(vertiso, selector) {
 
 const kWindow = ['#TableauBleu', '#Said', '#Enonce', '#BiGaugeTemps', '#CheckRect', '#CheckIso', '#CheckEqui'];
 
-test('a box leaves the window in what a screen reader sees, and a tick turns the same box checked', async () => {
+test('a box leaves the window in what a screen reader sees, and a tick turns the same box checked', { skip },
+     async () => {
   const vertiso = await OpenExercise(browser);
-  await vertiso.page.locator('#TableauBleu').focus();
-  await vertiso.KeyDragVertex(3, [180, 137]);  // the seed's triangle made isosceles: AB = BC = 104
+  await vertiso.Focus('#TableauBleu');
+  await vertiso.KeyDragVertex(3, [247, 80]);  // the seed's triangle made isosceles: BC = CA = 186
   const box = await vertiso.TopBox({ wait: true });
   assert.equal(box.text, texts.isosceles);
   const dialog = await Accessible(vertiso, 'dialog[open]');
@@ -49,12 +51,12 @@ test('a box leaves the window in what a screen reader sees, and a tick turns the
   assert.equal((await Accessible(vertiso, '#CheckIso')).properties.checked, 'false');
   await vertiso.Enter();
   assert.equal((await Accessible(vertiso, '#CheckIso')).properties.checked, 'true');
-  assert.equal(await vertiso.page.evaluate(() => document.activeElement.id), 'TableauBleu', 'the board has the keys back');
+  assert.equal(await vertiso.Focused(), 'TableauBleu', 'the board has the keys back');
   await vertiso.Close();
 });
 
 test('the page is an application; the board a "tableau" that tells its keys; the time a meter; results in reach',
-     async () => {
+     { skip }, async () => {
   const vertiso = await OpenExercise(browser);
   const page = await Accessible(vertiso, 'body');
   assert.deepEqual([page.role, page.name], ['application', 'VERTISO']);
@@ -76,15 +78,15 @@ test('the page is an application; the board a "tableau" that tells its keys; the
   await vertiso.Close();
 });
 
-test('while the board has the keys, its description waits: a screen reader would say each change', async () => {
+test('while the board has the keys, its description waits: a screen reader would say each change', { skip },
+     async () => {
   const vertiso = await OpenExercise(browser);
-  const board = vertiso.page.locator('#TableauBleu');
-  await board.focus();
+  await vertiso.Focus('#TableauBleu');
   const landing = (await Accessible(vertiso, '#TableauBleu')).description;
   await vertiso.KeyDragVertex(1, [60, 230]);
   await vertiso.CloseBoxes();
   assert.equal((await Accessible(vertiso, '#TableauBleu')).description, landing);
-  await vertiso.page.keyboard.press('Tab');
+  await vertiso.Press('Tab');
   assert.match((await Accessible(vertiso, '#TableauBleu')).description, /A en \(60 ; 230\)/,
                'told once the board lost the focus, so it is read on landing again');
   await vertiso.Close();

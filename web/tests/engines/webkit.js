@@ -70,18 +70,26 @@ class WebKitTab extends Tab {
   }
 
   // Its element screenshots are in CSS pixels: the element is cut out of the
-  // viewport's, which are in device pixels.
+  // viewport's, which are in device pixels. On a loaded machine its screen
+  // can lag a frame or two behind the page's own frames: the picture is the
+  // one that two screenshots in a row agree on.
   async _Screenshot(selector) {
     const [frame, ratio] = await this.Evaluate((css) => {
       const { x, y, width, height } = document.querySelector(css).getBoundingClientRect();
       return [{ x, y, width, height }, window.devicePixelRatio];
     }, selector);
-    const whole = PNG.sync.read(Buffer.from(await this.driver.Command('GET', '/screenshot'), 'base64'));
     const [left, top] = [Math.round(frame.x * ratio), Math.round(frame.y * ratio)];
     const [width, height] = [Math.round(frame.width * ratio), Math.round(frame.height * ratio)];
-    const part = new PNG({ width, height });
-    PNG.bitblt(whole, part, left, top, width, height, 0, 0);
-    return PNG.sync.write(part);
+    let last = null;
+    for (let shot = 0; shot < 10; shot++) {
+      const whole = PNG.sync.read(Buffer.from(await this.driver.Command('GET', '/screenshot'), 'base64'));
+      const part = new PNG({ width, height });
+      PNG.bitblt(whole, part, left, top, width, height, 0, 0);
+      if (last && part.data.equals(last.data)) break;
+      last = part;
+      await this.NextFrames();
+    }
+    return PNG.sync.write(last);
   }
 
   // The window is the viewport and the browser's bar above it.

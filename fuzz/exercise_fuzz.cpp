@@ -7,7 +7,7 @@
 //    without Shift, Space and Enter, cancelled touches, half-seconds,
 //    "&Encore", close requests, drags to chosen places), given to the
 //    pupil's session that every front-end uses on one side and to the
-//    independent model (tests/robustness/exercise_model.h) on the other;
+//    independent model (tests/support/exercise_model.h) on the other;
 //    after every event both must agree and the invariants of the random
 //    play must hold;
 //  - edges: the exercise's functions over their whole declared domain

@@ -23,7 +23,7 @@
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
-  UseOffscreenByDefault();
+  UseOffscreenPlatform();
   QApplication app(argc, argv);
   TForm1 form;
   form.show();

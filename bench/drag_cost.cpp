@@ -55,7 +55,7 @@ bool SamePlaces(const TForm1& form, const FloorTriangle& triangle) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  UseOffscreenByDefault();
+  UseOffscreenPlatform();
   QApplication app(argc, argv);
   const int pairs = argc > 1 ? std::atoi(argv[1]) : 15;
   const int moves = argc > 2 ? std::atoi(argv[2]) : 400;

@@ -69,7 +69,7 @@ bool PlayOne(TForm1& form) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  UseOffscreenByDefault();
+  UseOffscreenPlatform();
   QApplication app(argc, argv);
   const int exercises = argc > 1 ? std::atoi(argv[1]) : 100;
 

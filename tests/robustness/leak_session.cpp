@@ -17,7 +17,7 @@
 #include "answer_every_box.h"
 #include "chrono_timer.h"
 #include "driven_clock.h"
-#include "quiet_offscreen.h"
+#include "offscreen.h"
 #include "tform1.h"
 #include "window_pointer.h"
 
@@ -120,7 +120,7 @@ class Session {
 int main(int argc, char** argv) {
   const int exercises = argc > 1 ? std::atoi(argv[1]) : 100;
   const int dragsPerExercise = argc > 2 ? std::atoi(argv[2]) : 40;
-  quiet_offscreen::Install();
+  UseOffscreenPlatform();
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -4,10 +4,10 @@
 
 #include <QApplication>
 
-#include "quiet_offscreen.h"
+#include "offscreen.h"
 
 int main(int argc, char** argv) {
-  quiet_offscreen::Install();
+  UseOffscreenPlatform();
   QApplication app(argc, argv);
   // Windows come and go during a run; closing the last one must not end
   // every event loop, the message boxes' included.

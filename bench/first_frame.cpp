@@ -38,7 +38,7 @@
 #include <thread>
 #include <vector>
 
-#include "proc_status.h"
+#include "process_memory.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "chrono_timer.h"
 #include "message_watch.h"
 #include "offscreen.h"
-#include "proc_status.h"
+#include "process_memory.h"
 #include "tform1.h"
 
 namespace {
@@ -79,9 +79,9 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
 
   int completed = PlayOne(form) ? 1 : 0;
-  const long rssFirst = StatusKilobytes("self", "VmRSS");
+  const long rssFirst = ResidentKilobytes();
   for (int i = 2; i <= exercises; ++i) completed += PlayOne(form) ? 1 : 0;
-  const long rssLast = StatusKilobytes("self", "VmRSS");
+  const long rssLast = ResidentKilobytes();
 
   std::printf("exercises=%d completed=%d messages=%d rss1_kb=%ld rssN_kb=%ld growth_pct=%.2f\n", exercises,
               completed, watch.shown, rssFirst, rssLast,

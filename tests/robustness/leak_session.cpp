@@ -10,26 +10,17 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <string>
 
 #include "answer_every_box.h"
 #include "chrono_timer.h"
 #include "driven_clock.h"
 #include "offscreen.h"
+#include "process_memory.h"
 #include "tform1.h"
 #include "window_pointer.h"
 
 namespace {
-
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  return -1;
-}
 
 class Session {
  public:

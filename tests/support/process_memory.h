@@ -19,3 +19,6 @@ inline long StatusKilobytes(const std::string& pid, const std::string& field) {
   }
   return -1;
 }
+
+// The calling process's resident memory, in kB.
+inline long ResidentKilobytes() { return StatusKilobytes("self", "VmRSS"); }

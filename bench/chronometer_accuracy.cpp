@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "box_answerer.h"
 #include "chronometer.h"
-#include "message_watch.h"
 #include "offscreen.h"
 #include "tform1.h"
 
@@ -35,9 +35,9 @@ int main(int argc, char* argv[]) {
   constexpr double kExpectedMs = (vertiso::kElapsedMax + 1) * vertiso::kTickMilliseconds;
   QElapsedTimer clock;
   double timeoutMs = -1;
-  MessageWatch watch(/*answer=*/true);
-  watch.onShown = [&](const QString& name) {
-    if (timeoutMs < 0 && name == QLatin1String("VertisoMessage"))
+  BoxAnswerer answerer;
+  answerer.onShown = [&](const SeenBox& box) {
+    if (timeoutMs < 0 && box.name == QLatin1String("VertisoMessage"))
       timeoutMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
   };

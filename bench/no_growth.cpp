@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "box_answerer.h"
 #include "chrono_timer.h"
-#include "message_watch.h"
 #include "offscreen.h"
 #include "process_memory.h"
 #include "tform1.h"
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const int exercises = argc > 1 ? std::atoi(argv[1]) : 100;
 
-  MessageWatch watch(/*answer=*/true);
+  BoxAnswerer answerer;
   TForm1 form(nullptr, 7u);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
   const long rssLast = ResidentKilobytes();
 
   std::printf("exercises=%d completed=%d messages=%d rss1_kb=%ld rssN_kb=%ld growth_pct=%.2f\n", exercises,
-              completed, watch.shown, rssFirst, rssLast,
+              completed, static_cast<int>(answerer.shown), rssFirst, rssLast,
               100.0 * static_cast<double>(rssLast - rssFirst) / static_cast<double>(rssFirst));
   return completed == exercises ? 0 : 1;
 }

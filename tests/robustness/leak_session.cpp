@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "answer_every_box.h"
+#include "box_answerer.h"
 #include "chrono_timer.h"
 #include "driven_clock.h"
 #include "offscreen.h"
@@ -118,14 +118,14 @@ int main(int argc, char** argv) {
   long afterFirst = 0, afterLast = 0;
   int succeeded = 0, boxes = 0, drags = 0;
   {
-    AnswerEveryBox answerer;
+    BoxAnswerer answerer(BoxAnswerer::DeclineQuestions);
     Session session(2024);
     for (int k = 1; k <= exercises; ++k) {
       succeeded += session.Exercise(dragsPerExercise);
       if (k == 1) afterFirst = ResidentKilobytes();
       if (k == exercises) afterLast = ResidentKilobytes();
     }
-    boxes = answerer.boxes;
+    boxes = static_cast<int>(answerer.shown);
     drags = session.drags;
   }
   std::printf("exercises %d, succeeded %d, drags %d, message boxes %d\n", exercises, succeeded, drags, boxes);

@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "board_on_screen.h"
+#include "box_answerer.h"
 #include "chrono_timer.h"
 #include "driven_clock.h"
 #include "exercise_model.h"
@@ -514,74 +515,6 @@ class Generator {
 
 // ---------------------------------------------------------------- the harness
 
-// Sees every modal box the window opens, notes it and answers it from a
-// zero-time timer, after the ticks its plan asks for.
-class BoxAnswerer : public QObject {
- public:
-  BoxAnswerer(std::uint64_t seed, std::function<void()> tick) : seed_(seed), tick_(std::move(tick)) {
-    qApp->installEventFilter(this);
-  }
-  ~BoxAnswerer() override { qApp->removeEventFilter(this); }
-
-  std::vector<Shown> shown;
-  std::vector<std::string> oddities;
-  std::vector<std::string> log;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Show || event->spontaneous()) return false;
-    auto* box = qobject_cast<QMessageBox*>(watched);
-    if (!box) return false;
-    const bool question = box->objectName() == QLatin1String("VertisoQuestion");
-    if (!question && box->objectName() != QLatin1String("VertisoMessage"))
-      oddities.push_back("a modal box named \"" + box->objectName().toStdString() + "\"");
-    shown.push_back({question, box->text().toStdString()});
-    const BoxPlan plan = PlanFor(seed_, index_++, question);
-    QPointer<QMessageBox> guard(box);
-    QTimer::singleShot(0, box, [this, guard, plan, question] { Answer(guard, plan, question); });
-    return false;
-  }
-
- private:
-  void Answer(QPointer<QMessageBox> box, BoxPlan plan, bool question) {
-    for (int i = 0; i < plan.ticks && box; ++i) tick_();
-    if (!box || !box->isVisible()) {
-      oddities.push_back("a box closed before it was answered");
-      return;
-    }
-    log.push_back(std::string("  box \"") + box->text().toStdString() + "\": " + std::to_string(plan.ticks) +
-                  " ticks, " + AnswerName(plan.answer, question));
-    const auto button = [&](const char* caption) -> QAbstractButton* {
-      for (QAbstractButton* b : box->buttons())
-        if (b->text() == QLatin1String(caption)) return b;
-      oddities.push_back(std::string("no button \"") + caption + "\" in a box");
-      return nullptr;
-    };
-    switch (plan.answer) {
-      case Answer::Yes:
-        if (auto* b = button(question ? "&Oui" : "OK")) b->click();
-        break;
-      case Answer::No:
-        if (question) {
-          if (auto* b = button("&Non")) b->click();
-        } else {
-          QTest::keyClick(box.data(), Qt::Key_Return);
-        }
-        break;
-      case Answer::Escape: QTest::keyClick(box.data(), Qt::Key_Escape); break;
-      case Answer::CloseBox: box->close(); break;
-    }
-    if (box && box->isVisible()) {
-      oddities.push_back("a box stayed open after its answer");
-      box->done(0);
-    }
-  }
-
-  std::uint64_t seed_;
-  std::uint64_t index_ = 0;
-  std::function<void()> tick_;
-};
-
 struct Outcome {
   std::string failure;  // empty: every check passed
   std::size_t events = 0;  // events applied up to and including the failing one
@@ -596,7 +529,8 @@ enum class Grabber { None, Board, Other, Lost };
 class Play {
  public:
   Play(std::uint64_t seed, bool trace) : seed_(seed), trace_(trace) {
-    answerer_ = std::make_unique<BoxAnswerer>(seed, [this] { if (form_) TickOnce(*form_); });
+    answerer_ = std::make_unique<BoxAnswerer>([this](const SeenBox& box) { return PlannedReply(box); });
+    answerer_->whileOpen = [this](const SeenBox& box) { TicksUnder(box); };
     OpenWindow();
   }
   ~Play() {
@@ -644,11 +578,11 @@ class Play {
       case Kind::Key: Keys(e); break;
     }
     if (trace_) {
-      for (const auto& line : answerer_->log) std::cout << line << "\n";
+      for (const auto& line : boxLog_) std::cout << line << "\n";
     }
-    answerer_->log.clear();
-    if (!answerer_->shown.empty() && buttons_ != Qt::NoButton) grabber_ = Grabber::Lost;
-    if (!answerer_->shown.empty()) followed_ = -1;  // a box takes the finger too
+    boxLog_.clear();
+    if (!answerer_->seen.empty() && buttons_ != Qt::NoButton) grabber_ = Grabber::Lost;
+    if (!answerer_->seen.empty()) followed_ = -1;  // a box takes the finger too
     if (model_->held == 0) keyHold_ = false;
     for (const Shown& box : model_->shown) {
       std::string key = box.text.substr(0, 24);  // not cutting a character in two
@@ -690,6 +624,36 @@ class Play {
   int Fingers() const { return fingers_; }
 
  private:
+  // -- boxes, met as their plan says
+
+  // The ticks that come while a box is open, for as long as it lasts.
+  void TicksUnder(const SeenBox& box) {
+    const BoxPlan plan = PlanFor(seed_, box.index, box.IsQuestion());
+    for (int i = 0; i < plan.ticks && box.box; ++i)
+      if (form_) TickOnce(*form_);
+  }
+
+  BoxReply PlannedReply(const SeenBox& box) {
+    const bool question = box.IsQuestion();
+    const BoxPlan plan = PlanFor(seed_, box.index, question);
+    boxLog_.push_back(std::string("  box \"") + box.text.toStdString() + "\": " + std::to_string(plan.ticks) +
+                      " ticks, " + AnswerName(plan.answer, question));
+    switch (plan.answer) {
+      case Answer::Yes: return question ? "&Oui" : "OK";
+      case Answer::No: return question ? BoxReply("&Non") : BoxReply::Way::Return;
+      case Answer::Escape: return BoxReply::Way::Escape;
+      case Answer::CloseBox: return BoxReply::Way::CloseBox;
+    }
+    return BoxReply::Way::Escape;
+  }
+
+  // The boxes the window opened since the last check, as the model tells them.
+  std::vector<Shown> Opened() const {
+    std::vector<Shown> opened;
+    for (const SeenBox& box : answerer_->seen) opened.push_back({box.IsQuestion(), box.text.toStdString()});
+    return opened;
+  }
+
   // -- windows
 
   void OpenWindow() {
@@ -995,17 +959,18 @@ class Play {
     dealFailure_.clear();
     if (!oddity_.empty()) why << oddity_ << "; ";
     oddity_.clear();
-    for (const auto& o : answerer_->oddities) why << o << "; ";
-    answerer_->oddities.clear();
+    for (const QString& trouble : answerer_->troubles) why << trouble.toStdString() << "; ";
+    answerer_->troubles.clear();
 
-    if (answerer_->shown != model_->shown) {
+    const std::vector<Shown> opened = Opened();
+    if (opened != model_->shown) {
       why << "boxes shown:";
-      for (const auto& s : answerer_->shown) why << " [" << s.text << "]";
+      for (const auto& s : opened) why << " [" << s.text << "]";
       why << " but the model expected:";
       for (const auto& s : model_->shown) why << " [" << s.text << "]";
       why << "; ";
     }
-    answerer_->shown.clear();
+    answerer_->seen.clear();
     model_->shown.clear();
 
     const ExerciseModel& m = *model_;
@@ -1120,6 +1085,7 @@ class Play {
   std::uint64_t seed_;
   bool trace_;
   std::unique_ptr<BoxAnswerer> answerer_;
+  std::vector<std::string> boxLog_;  // how each box was met, for the trace
   std::unique_ptr<TForm1> form_;
   QWidget* board_ = nullptr;
   QSize fixedSize_;

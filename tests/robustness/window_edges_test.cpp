@@ -14,7 +14,7 @@
 #include <limits>
 #include <memory>
 
-#include "answer_every_box.h"
+#include "box_answerer.h"
 #include "chrono_timer.h"
 #include "driven_clock.h"
 #include "tform1.h"
@@ -84,12 +84,12 @@ class ModalBoxMidDrag : public ::testing::TestWithParam<BoxMidDrag> {};
 TEST_P(ModalBoxMidDrag, LetsGoOfTheVertex) {
   const BoxMidDrag& c = GetParam();
   Window w;
-  AnswerEveryBox answer;
+  BoxAnswerer answer(BoxAnswerer::DeclineQuestions);
   const QPointF a = w.Vertex(1);
   w.Press(a);
   ASSERT_EQ(w.form->Board().DragIndex, 1) << "A is not within reach of another vertex with this seed";
   w.Ticks(c.ticksBeforeBox + 1);
-  ASSERT_EQ(answer.answered, 1);
+  ASSERT_EQ(answer.answered, 1u);
   EXPECT_EQ(w.form->Board().DragIndex, 0) << c.what;
   if (c.second != Qt::NoButton) {
     w.pointer.Press(a, c.second);

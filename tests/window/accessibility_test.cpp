@@ -322,7 +322,7 @@ class AccessibilityTest : public QObject {
     QFETCH(QStringList, buttons);
     QFETCH(QStringList, icon);
     auto form = MakeForm();
-    BoxAnswerer boxes([](const SeenBox& box) { return box.name == "VertisoQuestion" ? "&Non" : "OK"; });
+    BoxAnswerer boxes(BoxAnswerer::DeclineQuestions);
     QVERIFY(ArrangeTriangle(*form, boxes, {60, 60}, {260, 60}, {100, 150}));  // no kind yet
     struct Heard {
       QString title, name, description;

@@ -35,9 +35,7 @@ class FocusTest : public QObject {
     });
     QTest::newRow("a click on Quitter, answered Non") << Way([](TForm1& form) {
       QTest::mouseClick(BoardOf(form), Qt::LeftButton, {}, QPoint(5, 250));  // the count starts
-      BoxAnswerer boxes([](const SeenBox& box) {
-        return box.buttons.contains(QStringLiteral("&Non")) ? QStringLiteral("&Non") : box.buttons.value(0);
-      });
+      BoxAnswerer boxes(BoxAnswerer::DeclineQuestions);
       QTest::mouseClick(Button(form, "SpeedButton1"), Qt::LeftButton);
       QVERIFY(boxes.Texts().contains(QStringLiteral("   L'exercice n'est pas terminé,   \n   veux-tu vraiment quitter ?")));
     });

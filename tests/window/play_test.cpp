@@ -214,7 +214,7 @@ class PlayTest : public QObject {
   // timer has yet to fire for them.
   void theTimeBeforeTheQuitQuestionCounts() {
     auto form = MakeForm();
-    BoxAnswerer boxes([](const SeenBox& box) { return box.name == "VertisoQuestion" ? "&Non" : "OK"; });
+    BoxAnswerer boxes(BoxAnswerer::DeclineQuestions);
     QTest::mouseClick(BoardOf(*form), Qt::LeftButton, {}, QPoint(5, 250));
     Ticks(*form, 4);
     drivenNow += 6 * vertiso::kTickPeriod;

@@ -46,7 +46,7 @@ const QPoint kNearB(280, 75);
 // A window whose triangle is the tests' one, with its boxes answered.
 struct Arranged {
   std::unique_ptr<TForm1> form = MakeForm();
-  BoxAnswerer boxes{[](const SeenBox& box) { return box.name == "VertisoQuestion" ? "&Non" : "OK"; }};
+  BoxAnswerer boxes{BoxAnswerer::DeclineQuestions};
   bool ready = ArrangeTriangle(*form, boxes, {60, 60}, {300, 60}, {180, 220});
   std::size_t judged = boxes.seen.size();  // boxes before the test's own moves
   PaintBox* board = BoardOf(*form);

@@ -2,82 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <algorithm>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "box_answerer.h"
 #include "chrono_timer.h"
 #include "driven_clock.h"
 #include "paint_box.h"
 #include "tform1.h"
-
-// What a modal box said, and how the test answered it.
-struct SeenBox {
-  QString name;   // "VertisoMessage" or "VertisoQuestion"
-  QString title;
-  QString text;
-  QStringList buttons;
-};
-
-// Answers every modal box that opens while it lives, the way a pupil would:
-// by pressing one of its buttons (or Escape), chosen by `choose`. `whileOpen`
-// runs once per box before it is answered, e.g. to fire ticks under it.
-class BoxAnswerer {
- public:
-  using Choice = std::function<QString(const SeenBox&)>;  // a button's text, or "" for Escape
-
-  explicit BoxAnswerer(Choice choose = [](const SeenBox& box) { return box.buttons.value(0); })
-      : choose_(std::move(choose)) {
-    poll_.setInterval(0);
-    QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerOpenBox(); });
-    poll_.start();
-  }
-
-  std::vector<SeenBox> seen;
-  std::function<void(const SeenBox&)> whileOpen;
-
-  QStringList Texts() const {
-    QStringList texts;
-    for (const SeenBox& box : seen) texts << box.text;
-    return texts;
-  }
-
- private:
-  bool Handled(QMessageBox* box) const {
-    return std::any_of(handled_.begin(), handled_.end(), [box](const auto& seenBox) { return seenBox == box; });
-  }
-
-  void AnswerOpenBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || Handled(box)) return;
-    handled_.emplace_back(box);
-    SeenBox record{box->objectName(), box->windowTitle(), box->text(), {}};
-    for (QAbstractButton* button : box->buttons()) record.buttons << button->text();
-    seen.push_back(record);
-    // Answered from a timer of its own: a box that whileOpen opens on top of
-    // this one must find the polling timer free to answer it.
-    QTimer::singleShot(0, box, [this, box, record] {
-      if (whileOpen) whileOpen(record);
-      Answer(box, choose_(record));
-    });
-  }
-
-  void Answer(QMessageBox* box, const QString& choice) {
-    if (choice.isEmpty()) return QTest::keyClick(box, Qt::Key_Escape);
-    for (QAbstractButton* button : box->buttons())
-      if (button->text() == choice) return button->click();
-    QFAIL(qPrintable("no button " + choice + " on the box"));
-  }
-
-  Choice choose_;
-  QTimer poll_;
-  std::vector<QPointer<QMessageBox>> handled_;
-};
 
 // A window whose timer never fires by itself: the tests tick it.
 inline std::unique_ptr<TForm1> MakeForm(std::uint32_t seed = 1) {

@@ -11,12 +11,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "board_on_screen.h"
 #include "chrono_timer.h"
 #include "floor_picture.h"
 #include "offscreen.h"
@@ -125,11 +125,7 @@ int main(int argc, char* argv[]) {
   // gone, and the whole board shows what its canvas holds.
   const QPoint last = positions[(moves - 1) % 2];
   const QPoint other = positions[moves % 2];
-  const QImage shown = form.screen()
-                           ->grabWindow(form.winId())
-                           .toImage()
-                           .copy(QRect(board->mapTo(&form, QPoint(0, 0)), board->size()))
-                           .convertToFormat(QImage::Format_RGB32);
+  const QImage shown = WidgetOnScreen(*board);
   const bool drawn = shown.pixelColor(last + QPoint(0, 1)) == QColor(255, 255, 0);
   const bool erased = shown.pixelColor(other + QPoint(0, -2)) == QColor(0, 0, 128);
   const bool whole = shown == board->Canvas().convertToFormat(QImage::Format_RGB32);

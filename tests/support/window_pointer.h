@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
+#include <limits>
 
 class WindowPointer {
  public:
@@ -17,6 +18,10 @@ class WindowPointer {
   static constexpr QPointF kBoardOffset{22, 52};
 
   explicit WindowPointer(QWidget* window) : window_(window) {}
+
+  // The same pointer goes on over another window, one that took the place
+  // of the last.
+  void SetWindow(QWidget* window) { window_ = window; }
 
   void Send(QEvent::Type type, Qt::MouseButton button, QPointF boardPos) {
     if (type == QEvent::MouseButtonPress) buttons_ |= button;
@@ -27,6 +32,7 @@ class WindowPointer {
     qt_handleMouseEvent(window, local, window->mapToGlobal(local), buttons_, button, type, Qt::NoModifier,
                         timestamp_);
     QCoreApplication::processEvents();
+    lastGlobal_ = Global(boardPos);
   }
   void Move(QPointF p) { Send(QEvent::MouseMove, Qt::NoButton, p); }
   void Press(QPointF p, Qt::MouseButton button = Qt::LeftButton) {
@@ -39,9 +45,15 @@ class WindowPointer {
   }
 
   Qt::MouseButtons Buttons() const { return buttons_; }
+  // Whether Qt last saw the pointer there: a move to it would move nothing.
+  bool IsAt(QPointF boardPos) const { return Global(boardPos) == lastGlobal_; }
 
  private:
+  QPointF Global(QPointF boardPos) const { return window_->windowHandle()->mapToGlobal(boardPos + kBoardOffset); }
+
   QWidget* window_;
   Qt::MouseButtons buttons_;
   int timestamp_ = 0;
+  // Where Qt last saw the pointer, in screen coordinates (none yet).
+  QPointF lastGlobal_{std::numeric_limits<double>::quiet_NaN(), 0};
 };

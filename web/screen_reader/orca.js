@@ -77,14 +77,16 @@ function Press(...keys) {
 }
 
 // Chromium on the display, in a profile of its own (in the session's
-// temporary folder, removed with it) whose languages include French, so that
-// it offers no translation of the page. Its accessibility is
-// forced on: it would also turn it on by itself on seeing Orca, but later.
+// temporary folder, removed with it) that reads French and never offers to
+// translate it: Chromium on Linux keeps an English interface whatever --lang
+// says, and offered a translation with French among the languages only. Its
+// accessibility is forced on: it would also turn it on by itself on seeing
+// Orca, but later.
 async function LaunchChromiumForOrca() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vertiso-chromium-'));
   fs.mkdirSync(path.join(profile, 'Default'));
   fs.writeFileSync(path.join(profile, 'Default', 'Preferences'),
-                   JSON.stringify({ intl: { accept_languages: 'fr-FR,fr' } }));
+                   JSON.stringify({ intl: { accept_languages: 'fr-FR,fr' }, translate_blocked_languages: ['fr'] }));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.VERTISO_CHROMIUM || '/usr/bin/chromium',
     headless: false,

@@ -79,6 +79,7 @@ test('a whole exercise by keyboard under Orca: every event said once, the board 
       assert.equal(all.filter((s) => s === text).length, count, `"${text}" said ${count} time(s)`);
     }
     assert.deepEqual(all.filter((s) => /percent/.test(s)), [], 'the bar is never announced by itself');
+    assert.deepEqual(all.filter((s) => /Translate/.test(s)), [], 'Chromium offers no translation of a French page');
     for (const { ticked } of steps.filter((step) => step.ticked)) {
       assert.equal(orca.CountLines(new RegExp(`state-changed:checked for \\[check box \\| ${ticked}\\].* \\(1, 0, 0\\)`)), 1,
                    `"${ticked}" is ticked in place`);

@@ -195,7 +195,8 @@ async function Main() {
     move.floor.push(await FloorRedrawCost(floor));
   }
   await vertiso.mouse.up();
-  await vertiso.evaluate(() => document.querySelectorAll('dialog[open]').forEach((box) => box.close()));
+  // The board tells a screen reader its new description once it has lost the focus.
+  await vertiso.evaluate(() => document.getElementById('TableauBleu').blur());
   const after = await vertiso.evaluate(() => document.getElementById('TableauBleu').getAttribute('aria-description'));
   if (!after.includes('A en (60 ; 60)')) throw new Error(`the moves did not move A: ${after}`);
   write('web-move', 'us', move, ` moves=${kMoves}`);

@@ -121,6 +121,11 @@ window.addEventListener('beforeunload', (event) => {
 // Where the screen is taller than wide, the window stands as a column (vertiso.css).
 const kUpright = { width: 373, height: 519 };
 
+// The board's picture is made only once the rules draw on it, in the task
+// that shows it: WebKitGTK, given a canvas filled while hidden and drawn on
+// after a frame, could go on showing that first fill for good.
+let boardDensity = 0;
+
 function FitToWindow() {
   const upright = window.innerHeight > window.innerWidth;
   document.documentElement.classList.toggle('upright', upright);
@@ -138,9 +143,10 @@ function FitToWindow() {
   // Only where it is used: set on the whole page, it would have every
   // element's style worked out again at the page's start.
   for (const scaled of [form1, $('Boxes'), $('Closed')]) scaled.style.setProperty('--scale', scale);
-  if (board.density !== scale * ratio) {
-    board.Resize(scale * ratio);
-    if (rules) PaintBoard();
+  boardDensity = scale * ratio;
+  if (rules && board.density !== boardDensity) {
+    board.Resize(boardDensity);
+    PaintBoard();
   }
 }
 
@@ -162,6 +168,7 @@ function FormCreate() {
   const seed = new URLSearchParams(window.location.search).get('seed');
   const seeded = seed !== null && /^\d+$/.test(seed);
   rules.FormCreate(seeded ? 1 : 0, seeded ? Number(seed) >>> 0 : 0);
+  if (board.density !== boardDensity) board.Resize(boardDensity);
   PaintBoard();
 }
 

@@ -45,8 +45,8 @@ class PixelBoard {
     this.density = 0;  // no image until the first Resize
   }
 
-  // A fresh image for `density` device pixels a board pixel, filled with the
-  // board's colour: the caller draws the triangle again.
+  // A fresh image for `density` device pixels a board pixel, blank: the
+  // caller paints it afresh (Fill, then the triangle), its one fill.
   Resize(density) {
     this.density = density;
     this.pen = Math.max(1, Math.round(density));
@@ -58,7 +58,6 @@ class PixelBoard {
     this.drawn = [];  // the tiles drawn in since the last Show, each once
     this.isDrawn = new Uint8Array(this.columns * this.rows);
     this.letters.clear();
-    this.Fill();
   }
 
   // The whole board in its colour, on the canvas at once; the tiles are

@@ -38,6 +38,8 @@ class TabBeside extends ChromiumTab {
 }
 
 // The page opened in a new tab of the same browser, as a pupil opens it again.
+// Its address gives the deal (a seed, which the kept copy ignores): Plays'
+// move is one that a random deal can leave outside the drag area.
 function OpenAgain(vertiso, address) {
   const { context } = vertiso.tab;
   const sameBrowser = {
@@ -111,12 +113,12 @@ test('served: a new version put on the server is the one opened next, and kept i
   const vertiso = await FirstVisit(served);
   served.Change('index.html', (page) => page.replace('<title>VERTISO</title>', '<title>VERTISO 2</title>'));
   served.Change('help.js', (help) => help.replace('</a>Aide de VERTISO<', '</a>Aide de VERTISO 2<'));
-  const next = await OpenAgain(vertiso, served.home);
+  const next = await OpenAgain(vertiso, `${served.home}?seed=1`);
   assert.equal(await next.tab.Evaluate(() => document.title), 'VERTISO 2');
   assert.equal(await Plays(next), 'Aide de VERTISO 2');
   await next.Close();
   await served.Stop();
-  const offline = await OpenAgain(vertiso, served.home);
+  const offline = await OpenAgain(vertiso, `${served.home}?seed=1`);
   assert.equal(await offline.tab.Evaluate(() => document.title), 'VERTISO 2', 'the new version is the one kept');
   assert.equal(await Plays(offline), 'Aide de VERTISO 2');
   await offline.Close();
@@ -133,7 +135,7 @@ test('served: a network that takes connections and never answers gives the kept 
   await new Promise((resolve) => { silent.listen(port, '127.0.0.1', resolve); });
   try {
     const started = Date.now();
-    const again = await OpenAgain(vertiso, served.home);
+    const again = await OpenAgain(vertiso, `${served.home}?seed=1`);
     assert.ok(held.length > 0, 'the page was asked for');
     assert.ok(Date.now() - started < 15000, 'long before the connection gives up');
     assert.equal(await Plays(again), 'Aide de VERTISO');

@@ -109,8 +109,10 @@ function Say(text) {
   said.textContent = Say.odd ? text : `${text}\u00a0`;
 }
 
-// The board painted from nothing: its colour, then the triangle.
-function PaintBoard() {
+// The board painted from nothing at `density` device pixels a board pixel:
+// its image made afresh where the density changed, its colour, the triangle.
+function PaintBoard(density) {
+  if (board.density !== density) board.Resize(density);
   board.Fill();
   rules.DrawTriplet();
   board.Show();

@@ -144,10 +144,7 @@ function FitToWindow() {
   // element's style worked out again at the page's start.
   for (const scaled of [form1, $('Boxes'), $('Closed')]) scaled.style.setProperty('--scale', scale);
   boardDensity = scale * ratio;
-  if (rules && board.density !== boardDensity) {
-    board.Resize(boardDensity);
-    PaintBoard();
-  }
+  if (rules && board.density !== boardDensity) PaintBoard(boardDensity);
 }
 
 // Upright, the board is as wide as the screen allows; its frame rather goes
@@ -168,8 +165,7 @@ function FormCreate() {
   const seed = new URLSearchParams(window.location.search).get('seed');
   const seeded = seed !== null && /^\d+$/.test(seed);
   rules.FormCreate(seeded ? 1 : 0, seeded ? Number(seed) >>> 0 : 0);
-  if (board.density !== boardDensity) board.Resize(boardDensity);
-  PaintBoard();
+  PaintBoard(boardDensity);
 }
 
 // The rules start as soon as they are compiled: at once when that was done

@@ -27,14 +27,35 @@ class WebKitTab extends Tab {
     Object.assign(this, { driver, release });
   }
 
+  // When WebKit's web process crashes under a test, the action under way fails
+  // with an "unknown error" and every script after it with "Could not parse
+  // script result", since the page is gone: the failure says so.
+  async Command(method, path, body) {
+    try {
+      return await this.driver.Command(method, path, body);
+    } catch (error) {
+      if (await this.Crashed()) throw new Error(`WebKit's web process crashed (${error.message})`);
+      throw error;
+    }
+  }
+
+  async Crashed() {
+    try {
+      await this.driver.Command('POST', '/execute/sync', { script: 'return 1', args: [] });
+      return false;
+    } catch (error) {
+      return /Could not parse script result/.test(error.message);
+    }
+  }
+
   async Open(url, viewport) {
-    await this.driver.Command('POST', '/url', { url: 'about:blank' });
+    await this.Command('POST', '/url', { url: 'about:blank' });
     await this.SetViewport(viewport);
-    await this.driver.Command('POST', '/url', { url });
+    await this.Command('POST', '/url', { url });
   }
 
   async _Evaluate(source, arg) {
-    const { result, error } = await this.driver.Command('POST', '/execute/sync', {
+    const { result, error } = await this.Command('POST', '/execute/sync', {
       script: `return Promise.resolve((${source})(arguments[0])).then((result) => ({ result }),
                  (error) => ({ error: String(error && error.stack || error) }));`,
       args: [arg],
@@ -44,7 +65,7 @@ class WebKitTab extends Tab {
   }
 
   _Actions(source) {
-    return this.driver.Command('POST', '/actions', { actions: [source] });
+    return this.Command('POST', '/actions', { actions: [source] });
   }
 
   _MouseMove(x, y) {
@@ -82,7 +103,7 @@ class WebKitTab extends Tab {
     const [width, height] = [Math.round(frame.width * ratio), Math.round(frame.height * ratio)];
     let last = null;
     for (let shot = 0; shot < 10; shot++) {
-      const whole = PNG.sync.read(Buffer.from(await this.driver.Command('GET', '/screenshot'), 'base64'));
+      const whole = PNG.sync.read(Buffer.from(await this.Command('GET', '/screenshot'), 'base64'));
       const part = new PNG({ width, height });
       PNG.bitblt(whole, part, left, top, width, height, 0, 0);
       if (last && part.data.equals(last.data)) break;
@@ -94,15 +115,15 @@ class WebKitTab extends Tab {
 
   // The window is the viewport and the browser's bar above it.
   async _SetViewport({ width, height }) {
-    await this.driver.Command('POST', '/window/rect', { width, height: height + this.driver.bar });
+    await this.Command('POST', '/window/rect', { width, height: height + this.driver.bar });
   }
 
   // Its driver sees no requests: the page's resource timing says them.
   _Requests() { return []; }
 
   async _Close() {
-    await this.driver.Command('POST', '/url', { url: 'about:blank' });
-    await this.driver.Command('DELETE', '/actions');
+    await this.Command('POST', '/url', { url: 'about:blank' });
+    await this.Command('DELETE', '/actions');
     this.release();
   }
 }

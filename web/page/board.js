@@ -40,7 +40,10 @@ class PixelBoard {
     this.height = height;
     this.ground = OpaquePixel(colour);
     this.groundStyle = CanvasStyle(colour);
-    this.context = canvas.getContext('2d', { alpha: false });
+    // The board is written pixel by pixel (putImageData): a canvas kept in
+    // memory takes that as it is, where WebKitGTK's accelerated one crashed
+    // its web process about once in 2,000 moves.
+    this.context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
     this.letters = new Map();
     this.density = 0;  // no image until the first Resize
   }

@@ -42,16 +42,28 @@ std::string Obtained(TriangleKind kind) {
 
 // Before the first press and while the count runs, the time left, a
 // half-second left counting as a second; once the exercise is over, that it is.
-std::string TimeLeft(const ExerciseControls& controls) {
-  const int halfSecondsLeft = kElapsedMax - controls.Elapsed();
+std::string TimeLeft(const ExerciseControls& controls, TimeLimit limit) {
+  if (!limit.Limited()) {
+    const int seconds = controls.Elapsed() / 2;
+    const std::string taken = "Pas de limite de temps : " + Seconds(seconds) + (seconds > 1 ? " passées" : " passée");
+    if (!controls.TimerOn() && !Untouched(controls)) return "Le temps est arrêté. " + taken;
+    return controls.TimerOn() ? taken : "Pas de limite de temps";
+  }
+  const int halfSecondsLeft = limit.FullCount() - controls.Elapsed();
   if (!controls.TimerOn() && !Untouched(controls))
     return halfSecondsLeft > 0 ? "Le temps est arrêté" : "Le temps est écoulé";
   const int seconds = (halfSecondsLeft + 1) / 2;
   return seconds > 0 ? "Il reste " + Seconds(seconds) : "Le temps est écoulé";
 }
 
-bool IsTimeMilestone(int halfSeconds) { return halfSeconds == kElapsedMax - 40 || halfSeconds == kElapsedMax - 20; }
+bool IsTimeMilestone(int halfSeconds, TimeLimit limit) {
+  if (!limit.Limited()) return false;
+  const int left = limit.FullCount() - halfSeconds;
+  return left == 40 || left == 20 || (limit.LimitSeconds() > 60 && left == 120);
+}
 
-std::string Elapsed(int halfSeconds) { return Seconds(halfSeconds / 2) + " sur 30"; }
+std::string Elapsed(int halfSeconds, TimeLimit limit) {
+  return Seconds(halfSeconds / 2) + (limit.Limited() ? " sur " + std::to_string(limit.LimitSeconds()) : "");
+}
 
 }  // namespace vertiso::announcements

@@ -4,6 +4,7 @@
 
 #include "exercise_controls.h"
 #include "geo_point.h"
+#include "teacher_settings.h"
 
 // What the pupil's session says to a screen reader as the exercise goes on,
 // short, in French: what a sighted pupil sees happen on the board.
@@ -21,14 +22,17 @@ std::string NewTriangle(const TTriplet& triplet);
 // A result ticked: "Triangle isocèle obtenu".
 std::string Obtained(TriangleKind kind);
 
-// The time left, asked for by the pupil or told at a few moments.
-std::string TimeLeft(const ExerciseControls& controls);
+// The time left, asked for by the pupil or told at a few moments; without a
+// limit, the time taken so far.
+std::string TimeLeft(const ExerciseControls& controls, TimeLimit limit = {});
 
 // When the time left is told unasked: true for the count that leaves 20,
-// then 10 seconds.
-bool IsTimeMilestone(int halfSeconds);
+// then 10 seconds, and a minute before that when the limit is longer.
+// Never without a limit.
+bool IsTimeMilestone(int halfSeconds, TimeLimit limit = {});
 
-// The count as a screen reader says the progress bar: "12 secondes sur 30".
-std::string Elapsed(int halfSeconds);
+// The count as a screen reader says the progress bar: "12 secondes sur 30";
+// without a limit, "12 secondes".
+std::string Elapsed(int halfSeconds, TimeLimit limit = {});
 
 }  // namespace vertiso::announcements

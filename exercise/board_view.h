@@ -8,6 +8,8 @@ namespace vertiso {
 
 // The drawing board as the pupil's session reaches it in each front-end: the
 // board's pixels and what a screen reader hears of it.
+inline constexpr int kHeldMarkRadius = 7;
+
 class BoardView {
  public:
   virtual ~BoardView() = default;
@@ -16,8 +18,11 @@ class BoardView {
   virtual BoardSize Size() const = 0;
 
   // Draws triangle ABC in `colour` on the board's pixels, as the exercise
-  // always has: the sides CA, AB, BC, each vertex's letter and plus mark.
-  virtual void Trace(const TTriplet& triplet, TColor colour) = 0;
+  // always has: the sides CA, AB, BC, each vertex's letter and plus mark;
+  // and, around vertex `marked` (1, 2, 3; 0 for none), the mark of a vertex
+  // held without a pointer on it: a diamond whose corners stand
+  // kHeldMarkRadius pixels left, above, right and below it.
+  virtual void Trace(const TTriplet& triplet, TColor colour, int marked) = 0;
   // Puts on screen, before returning, what was traced since the last time.
   virtual void ShowTraced() = 0;
 

@@ -1,6 +1,6 @@
 #include "chronometer.h"
 
-#include "messages.h"
+#include "time_texts.h"
 
 namespace vertiso {
 
@@ -14,30 +14,33 @@ void NewTriplet(TBoard& board, BoardSize size, RandomSource& random, ExerciseCon
   controls.SetElapsed(0);
 }
 
-void ApplyStartRule(ExerciseControls& controls) {
+void ApplyStartRule(ExerciseControls& controls, TimeLimit limit) {
   const bool anyResult = controls.Result(TriangleKind::Isosceles) ||
                          controls.Result(TriangleKind::Equilateral) ||
                          controls.Result(TriangleKind::RightAngled);
-  if (!anyResult && controls.Elapsed() != kElapsedMax) controls.SetTimerOn(true);
+  if (!anyResult && controls.Elapsed() != limit.FullCount()) controls.SetTimerOn(true);
 }
 
-void TimerTick(ExerciseControls& controls) {
+void TimerTick(ExerciseControls& controls, TimeLimit limit) {
   if (!controls.TimerOn()) return;
-  if (controls.Elapsed() < kElapsedMax) {
+  // Without a limit the count stops short of its end, decades away, rather
+  // than end an exercise that has none.
+  if (controls.Elapsed() < limit.FullCount() - (limit.Limited() ? 0 : 1)) {
     controls.SetElapsed(controls.Elapsed() + 1);
     return;
   }
+  if (!limit.Limited()) return;
   controls.SetTimerOn(false);
-  controls.ShowMessage(messages::kTimeOut, NothingMore);
+  controls.ShowMessage(time_texts::TimeOut(limit), NothingMore);
 }
 
-void TickSchedule::CatchUp(Milliseconds now, ExerciseControls& controls) {
+void TickSchedule::CatchUp(Milliseconds now, ExerciseControls& controls, TimeLimit limit) {
   // The next half-second is booked before its tick runs: the time-out's box
   // runs a nested event loop, and a timer firing in there must not count it
   // again. A fresh start in there moves the due instant past `now`.
   while (controls.TimerOn() && now >= due_) {
     due_ += kTickPeriod;
-    TimerTick(controls);
+    TimerTick(controls, limit);
   }
 }
 

@@ -2,12 +2,14 @@
 
 #include "exercise_controls.h"
 #include "random_source.h"
+#include "teacher_settings.h"
 #include "triangle_board.h"
 
 namespace vertiso {
 
-// The count runs in half-seconds up to the progress bar's maximum: 30 s.
-inline constexpr int kElapsedMax = 60;
+// The count runs in half-seconds up to the progress bar's maximum: 30 s,
+// unless the teacher gave another time.
+inline constexpr int kElapsedMax = TimeLimit().FullCount();
 inline constexpr int kTickMilliseconds = 500;
 
 inline constexpr Milliseconds kTickPeriod{kTickMilliseconds};
@@ -18,10 +20,10 @@ void NewTriplet(TBoard& board, BoardSize size, RandomSource& random, ExerciseCon
 
 // On any press on the board: starts the count unless the exercise already
 // succeeded in part, timed out or runs.
-void ApplyStartRule(ExerciseControls& controls);
+void ApplyStartRule(ExerciseControls& controls, TimeLimit limit = {});
 
 // One 500 ms tick: advances the count, or ends the exercise once it is full.
-void TimerTick(ExerciseControls& controls);
+void TimerTick(ExerciseControls& controls, TimeLimit limit = {});
 
 // When the count's next half-second falls due. A busy computer may run the
 // front-end's timer late by several periods; the count must follow real time
@@ -37,7 +39,7 @@ class TickSchedule {
   // read the count, in case time went by that the timer has yet to report:
   // before a release is judged, before the quit question pauses the count,
   // and once a message box is dismissed.
-  void CatchUp(Milliseconds now, ExerciseControls& controls);
+  void CatchUp(Milliseconds now, ExerciseControls& controls, TimeLimit limit = {});
 
   // How long the front-end's timer should wait for the next half-second.
   Milliseconds UntilDue(Milliseconds now) const;

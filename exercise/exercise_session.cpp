@@ -1,6 +1,7 @@
 #include "exercise_session.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "announcements.h"
@@ -31,8 +32,9 @@ class ExerciseSession::Rules : public ExerciseControls {
   int Elapsed() const override { return front_.Elapsed(); }
   void SetElapsed(int halfSeconds) override {
     front_.SetElapsed(halfSeconds);
-    if (front_.TimerOn() && announcements::IsTimeMilestone(halfSeconds))
-      session_.view_.Say(announcements::TimeLeft(*this));
+    const TimeLimit limit = session_.settings_.time;
+    if (front_.TimerOn() && announcements::IsTimeMilestone(halfSeconds, limit))
+      session_.view_.Say(announcements::TimeLeft(*this, limit));
   }
 
   bool Result(TriangleKind kind) const override { return front_.Result(kind); }
@@ -69,8 +71,8 @@ class ExerciseSession::Rules : public ExerciseControls {
   ExerciseControls& front_;
 };
 
-ExerciseSession::ExerciseSession(ExerciseControls& controls, BoardView& view)
-    : controls_(controls), view_(view), rules_(std::make_unique<Rules>(*this, controls)) {}
+ExerciseSession::ExerciseSession(ExerciseControls& controls, BoardView& view, TeacherSettings settings)
+    : controls_(controls), view_(view), settings_(settings), rules_(std::make_unique<Rules>(*this, controls)) {}
 
 ExerciseSession::~ExerciseSession() = default;
 
@@ -79,21 +81,30 @@ void ExerciseSession::Start(RandomSource random) {
   NewTriplet();
 }
 
-void ExerciseSession::Paint() { view_.Trace(board_.Triplet, board_.TraceColor); }
+void ExerciseSession::Paint() { view_.Trace(board_.Triplet, board_.TraceColor, MarkedVertex()); }
 
 void ExerciseSession::Press(std::int64_t x, std::int64_t y, PointerKind kind) {
-  ApplyStartRule(*rules_);
+  ApplyStartRule(*rules_, settings_.time);
+  if (settings_.withoutDragging && marked_) return TakeHeldTo(x, y);
+  // From here on a pointer holds it, if anything does.
+  Mark(false);
   board_.Grab(x, y, kind);
   AnnounceHold();
+  if (settings_.withoutDragging && board_.DragIndex != 0) tap_ = PendingTap{x, y, kind};
 }
 
 void ExerciseSession::Move(std::int64_t x, std::int64_t y) {
+  if (tap_ && Wobbled(x, y)) tap_.reset();
   if (!board_.CanMove(x, y, view_.Size())) return;
   EraseAndRedraw([&] { board_.Move(x, y, view_.Size()); });
 }
 
 void ExerciseSession::Release() {
   const bool held = board_.DragIndex != 0;
+  // A press and a release that barely moved: the vertex stays held, marked,
+  // for the next press to take it; nothing to judge yet.
+  if (std::exchange(tap_, std::nullopt) && held) return Mark(true);
+  Mark(false);
   board_.Release();
   // Told once the vertex is let go, not at every step of the drag.
   Describe();
@@ -108,7 +119,9 @@ void ExerciseSession::Release() {
 }
 
 void ExerciseSession::CancelPointer() {
+  tap_.reset();
   if (board_.DragIndex == 0) return;
+  Mark(false);
   board_.Release();
   Describe();  // no longer "held"
 }
@@ -130,7 +143,7 @@ bool ExerciseSession::KeyDown(const KeyStroke& stroke) {
       if (!stroke.repeated) Release();
       return true;
     case BoardKey::T:
-      if (!stroke.repeated) view_.Say(announcements::TimeLeft(*rules_));
+      if (!stroke.repeated) view_.Say(announcements::TimeLeft(*rules_, settings_.time));
       return true;
     case BoardKey::Left: Nudge(-step, 0); return true;
     case BoardKey::Right: Nudge(step, 0); return true;
@@ -178,9 +191,40 @@ void ExerciseSession::AnnounceHold() {
 void ExerciseSession::HoldByKey(int number) {
   if (board_.DragIndex == number) return;
   if (board_.DragIndex != 0) Release();
-  ApplyStartRule(*rules_);
-  board_.Hold(number);
+  ApplyStartRule(*rules_, settings_.time);
+  EraseAndRedraw([&] {
+    board_.Hold(number);
+    marked_ = true;
+  });
   AnnounceHold();
+}
+
+// The mark on a vertex held without a pointer on it, drawn and erased with
+// the triangle; nothing drawn when it does not change.
+void ExerciseSession::Mark(bool shown) {
+  if (marked_ == shown) return;
+  if (board_.DragIndex == 0) {
+    marked_ = shown;
+    return;
+  }
+  EraseAndRedraw([&] { marked_ = shown; });
+}
+
+// The second press of a move without dragging: the vertex held goes there,
+// as far as the drag area lets it, and the pointer holds it from now on, so
+// that its release lets go and is judged.
+void ExerciseSession::TakeHeldTo(std::int64_t x, std::int64_t y) {
+  EraseAndRedraw([&] {
+    marked_ = false;
+    board_.Move(x, y, view_.Size());
+  });
+}
+
+// Whether the pointer went further from its press than a hand's tremor, or a
+// fingertip's roll, would take it: then it drags.
+bool ExerciseSession::Wobbled(std::int64_t x, std::int64_t y) const {
+  const std::int64_t allowed = tap_->kind == PointerKind::Mouse ? 3 : 8;
+  return std::abs(x - tap_->x) > allowed || std::abs(y - tap_->y) > allowed;
 }
 
 void ExerciseSession::Nudge(std::int64_t dx, std::int64_t dy) {
@@ -190,7 +234,7 @@ void ExerciseSession::Nudge(std::int64_t dx, std::int64_t dy) {
 }
 
 void ExerciseSession::CatchUp() {
-  schedule_.CatchUp(controls_.Now(), *rules_);
+  schedule_.CatchUp(controls_.Now(), *rules_, settings_.time);
   if (rules_->TimerOn()) controls_.WakeTimerIn(std::min(schedule_.UntilDue(controls_.Now()), kTickPeriod));
 }
 
@@ -199,10 +243,10 @@ void ExerciseSession::CatchUp() {
 template <typename Change>
 void ExerciseSession::EraseAndRedraw(Change change) {
   board_.TraceColor = clNavy;
-  view_.Trace(board_.Triplet, board_.TraceColor);
+  view_.Trace(board_.Triplet, board_.TraceColor, MarkedVertex());
   board_.TraceColor = clYellow;
   change();
-  view_.Trace(board_.Triplet, board_.TraceColor);
+  view_.Trace(board_.Triplet, board_.TraceColor, MarkedVertex());
   view_.ShowTraced();
 }
 

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "board_keys.h"
 #include "board_view.h"
 #include "chronometer.h"
 #include "exercise_controls.h"
 #include "random_source.h"
+#include "teacher_settings.h"
 #include "triangle_board.h"
 
 namespace vertiso {
@@ -22,7 +24,7 @@ namespace vertiso {
 // front-end's timer only wakes it up, and its clock says what time it is.
 class ExerciseSession {
  public:
-  ExerciseSession(ExerciseControls& controls, BoardView& view);
+  ExerciseSession(ExerciseControls& controls, BoardView& view, TeacherSettings settings = {});
   ExerciseSession(const ExerciseSession&) = delete;
   ExerciseSession& operator=(const ExerciseSession&) = delete;
   ~ExerciseSession();
@@ -34,6 +36,8 @@ class ExerciseSession {
 
   // The pupil's hands on the board, in board pixels. Every mouse button
   // presses, moves and releases alike; a finger or a pen reaches further.
+  // Where the teacher allows moving without dragging, a press and a release
+  // on a vertex that barely moved hold it, and the next press takes it there.
   void Press(std::int64_t x, std::int64_t y, PointerKind kind);
   void Move(std::int64_t x, std::int64_t y);
   void Release();
@@ -54,6 +58,10 @@ class ExerciseSession {
   void TimerFired();
 
   const TBoard& Board() const { return board_; }
+  const TeacherSettings& Settings() const { return settings_; }
+  // The vertex the board marks as held without a pointer on it (by a key,
+  // or a press and release): 0 for none.
+  int MarkedVertex() const { return marked_ ? board_.DragIndex : 0; }
 
  private:
   class Rules;
@@ -63,17 +71,30 @@ class ExerciseSession {
   void AnnounceHold();
   void HoldByKey(int number);
   void Nudge(std::int64_t dx, std::int64_t dy);
+  void Mark(bool shown);
+  void TakeHeldTo(std::int64_t x, std::int64_t y);
+  bool Wobbled(std::int64_t x, std::int64_t y) const;
   void CatchUp();
   template <typename Change>
   void EraseAndRedraw(Change change);
 
   ExerciseControls& controls_;
   BoardView& view_;
+  const TeacherSettings settings_;
   std::unique_ptr<Rules> rules_;
   RandomSource random_{0};
   TBoard board_;  // Triplet, TraceColor and DragIndex
   TickSchedule schedule_;
   int boxesOpened_ = 0;
+  bool marked_ = false;
+  // A press that held a vertex, which its release will keep held unless the
+  // pointer really moved in between.
+  struct PendingTap {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    PointerKind kind = PointerKind::Mouse;
+  };
+  std::optional<PendingTap> tap_;
 };
 
 }  // namespace vertiso

@@ -6,5 +6,7 @@ set(VERTISO_EXERCISE_SOURCES
   chronometer.cpp
   exercise_session.cpp
   random_source.cpp
+  settings_reading.cpp
+  time_texts.cpp
   triangle_board.cpp
   triangle_judge.cpp)

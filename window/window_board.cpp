@@ -22,7 +22,7 @@ void WindowBoard::Say(const std::string& text) { ::Say(board_, QString::fromStdS
 
 // Draws the triangle in its trace colour, and keeps a rectangle holding
 // every board pixel that the drawing may have touched.
-void WindowBoard::Trace(const vertiso::TTriplet& triplet, vertiso::TColor colour) {
+void WindowBoard::Trace(const vertiso::TTriplet& triplet, vertiso::TColor colour, int marked) {
   QPainter painter(&board_->Canvas());
   QFont font = board_->font();
   // Letters are erased by drawing them again in the board's colour, which
@@ -58,6 +58,13 @@ void WindowBoard::Trace(const vertiso::TTriplet& triplet, vertiso::TColor colour
     traced |= QRect(vertex - QPoint(2, 2), QSize(5, 5));
     const int letterWidth = metrics.maxWidth() * static_cast<int>(name.size());
     traced |= QRect(vertex + QPoint(3, -3), QSize(letterWidth, metrics.height()));
+  }
+  if (marked != 0) {
+    const QPoint held(triplet[marked].X, triplet[marked].Y);
+    const int r = vertiso::kHeldMarkRadius;
+    const QPoint corners[] = {held + QPoint(-r, 0), held + QPoint(0, -r), held + QPoint(r, 0), held + QPoint(0, r)};
+    for (int i = 0; i < 4; ++i) line(corners[i], corners[(i + 1) % 4]);
+    traced |= QRect(held - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1));
   }
   traced_ |= traced.adjusted(-2, -2, 2, 2);  // glyphs may overhang their advance by a pixel
 }

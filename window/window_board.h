@@ -13,7 +13,7 @@ class WindowBoard : public vertiso::BoardView {
   explicit WindowBoard(PaintBox* board) : board_(board) {}
 
   vertiso::BoardSize Size() const override;
-  void Trace(const vertiso::TTriplet& triplet, vertiso::TColor colour) override;
+  void Trace(const vertiso::TTriplet& triplet, vertiso::TColor colour, int marked) override;
   void ShowTraced() override;
   void Describe(const std::string& description) override;
   void Say(const std::string& text) override;

@@ -43,7 +43,10 @@ class FakeFrontEnd : public ExerciseControls, public BoardView {
   void WakeTimerIn(Milliseconds delay) override { wakes.push_back(delay); }
 
   BoardSize Size() const override { return size; }
-  void Trace(const TTriplet&, TColor colour) override { traced.push_back(colour); }
+  void Trace(const TTriplet&, TColor colour, int marked) override {
+    traced.push_back(colour);
+    marks.push_back(marked);
+  }
   void ShowTraced() override { ++shows; }
   void Describe(const std::string& text) override { description = text; }
   void Say(const std::string& text) override { said.push_back(text); }
@@ -66,6 +69,7 @@ class FakeFrontEnd : public ExerciseControls, public BoardView {
   std::vector<Milliseconds> wakes;
   BoardSize size{359, 260};
   std::vector<TColor> traced;
+  std::vector<int> marks;  // the vertex marked held at each tracing
   int shows = 0;
   std::string description;
   std::vector<std::string> said;

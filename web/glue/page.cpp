@@ -1,6 +1,7 @@
 #include "page.h"
 
 #include "announcements.h"
+#include "board_view.h"
 
 #include <string_view>
 
@@ -25,7 +26,7 @@ PAGE_FUNCTION("boardWidth") int page_board_width();
 PAGE_FUNCTION("boardHeight") int page_board_height();
 PAGE_FUNCTION("traceTriplet")
 void page_trace_triplet(unsigned colour, const char* names, int length, int ax, int ay, int bx, int by, int cx,
-                        int cy);
+                        int cy, int marked, int markRadius);
 PAGE_FUNCTION("showBoard") void page_show_board();
 PAGE_FUNCTION("describeBoard") void page_describe_board(const char* text, int length);
 PAGE_FUNCTION("say") void page_say(const char* text, int length);
@@ -57,9 +58,10 @@ void AskYesNo(const std::string& text) { page_ask_yes_no(text.data(), Length(tex
 void CloseForm() { page_close_form(); }
 vertiso::BoardSize BoardSize() { return {page_board_width(), page_board_height()}; }
 
-void TraceTriplet(const vertiso::TTriplet& t, vertiso::TColor colour) {
+void TraceTriplet(const vertiso::TTriplet& t, vertiso::TColor colour, int marked) {
   const std::string names = t[1].Name + t[2].Name + t[3].Name;
-  page_trace_triplet(colour, names.data(), Length(names), t[1].X, t[1].Y, t[2].X, t[2].Y, t[3].X, t[3].Y);
+  page_trace_triplet(colour, names.data(), Length(names), t[1].X, t[1].Y, t[2].X, t[2].Y, t[3].X, t[3].Y, marked,
+                     vertiso::kHeldMarkRadius);
 }
 
 void ShowBoard() { page_show_board(); }

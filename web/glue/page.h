@@ -34,8 +34,9 @@ void AskYesNo(const std::string& text);
 void CloseForm();
 
 vertiso::BoardSize BoardSize();
-// Draws the triangle on the board's pixels in `colour`...
-void TraceTriplet(const vertiso::TTriplet& triplet, vertiso::TColor colour);
+// Draws the triangle on the board's pixels in `colour`, with the mark of a
+// vertex held around `marked` (0 for none)...
+void TraceTriplet(const vertiso::TTriplet& triplet, vertiso::TColor colour, int marked);
 // ... and puts what was drawn on screen.
 void ShowBoard();
 void DescribeBoard(const std::string& description);

@@ -4,8 +4,8 @@
 
 vertiso::BoardSize PageBoard::Size() const { return page::BoardSize(); }
 
-void PageBoard::Trace(const vertiso::TTriplet& triplet, vertiso::TColor colour) {
-  page::TraceTriplet(triplet, colour);
+void PageBoard::Trace(const vertiso::TTriplet& triplet, vertiso::TColor colour, int marked) {
+  page::TraceTriplet(triplet, colour, marked);
 }
 
 void PageBoard::ShowTraced() { page::ShowBoard(); }

@@ -78,26 +78,28 @@ class PixelBoard {
   // Draws triangle ABC as the exercise always has: the sides CA, AB, BC,
   // each vertex's letter just right of it and reaching down past it, and a
   // plus mark 5 board pixels across centred on it.
-  TraceTriplet(colour, names, points) {
+  // `mark`, when a vertex is held without a pointer on it: {vertex, radius},
+  // a diamond around that vertex, its corners `radius` board pixels away.
+  TraceTriplet(colour, names, points, mark = null) {
     this.MakeLetterShapes(names);
     if (!this.shown) {
-      this.TraceOnCanvas(colour, names, points);
+      this.TraceOnCanvas(colour, names, points, mark);
       return;
     }
     // The tiles made from now on must hold what was drawn straight on the canvas.
     for (const kept of this.onCanvas.splice(0)) this.TraceInTiles(...kept);
-    this.TraceInTiles(colour, names, points);
+    this.TraceInTiles(colour, names, points, mark);
   }
 
-  TraceOnCanvas(colour, names, points) {
-    this.onCanvas.push([colour, names, points]);
+  TraceOnCanvas(colour, names, points, mark) {
+    this.onCanvas.push([colour, names, points, mark]);
     this.context.fillStyle = CanvasStyle(colour);
-    this.Trace(names, points, (x, y, width, height) => this.context.fillRect(x, y, width, height));
+    this.Trace(names, points, mark, (x, y, width, height) => this.context.fillRect(x, y, width, height));
   }
 
-  TraceInTiles(colour, names, points) {
+  TraceInTiles(colour, names, points, mark) {
     const pixel = OpaquePixel(colour);
-    this.Trace(names, points, (x, y, width, height) => {
+    this.Trace(names, points, mark, (x, y, width, height) => {
       for (let row = y; row < y + height; row++) {
         for (let column = x; column < x + width; column++) this.Set(column, row, pixel);
       }
@@ -106,7 +108,7 @@ class PixelBoard {
 
   // The triangle's device pixels, in rectangles, each given to
   // paint(x, y, width, height).
-  Trace(names, points, paint) {
+  Trace(names, points, mark, paint) {
     let pen = points[2];
     points.forEach((vertex, i) => {
       this.Line(pen, vertex, paint);
@@ -115,6 +117,10 @@ class PixelBoard {
       this.Line([vertex[0], vertex[1] - 2], [vertex[0], vertex[1] + 2], paint);
       pen = vertex;
     });
+    if (!mark) return;
+    const [x, y] = points[mark.vertex], r = mark.radius;
+    const corners = [[x - r, y], [x, y - r], [x + r, y], [x, y + r]];
+    corners.forEach((corner, i) => this.Line(corner, corners[(i + 1) % 4], paint));
   }
 
   // Puts on screen the tiles drawn in since the last time.

@@ -74,8 +74,9 @@ const pageForRules = {
   closeForm: () => CloseForm(),
   boardWidth: () => kBoard.width,
   boardHeight: () => kBoard.height,
-  traceTriplet: (colour, namesAt, namesLength, ax, ay, bx, by, cx, cy) => {
-    board.TraceTriplet(colour, RulesText(namesAt, namesLength), [[ax, ay], [bx, by], [cx, cy]]);
+  traceTriplet: (colour, namesAt, namesLength, ax, ay, bx, by, cx, cy, marked, markRadius) => {
+    board.TraceTriplet(colour, RulesText(namesAt, namesLength), [[ax, ay], [bx, by], [cx, cy]],
+                       marked ? { vertex: marked - 1, radius: markRadius } : null);
   },
   showBoard: () => board.Show(),
   describeBoard: (at, length) => boardDescription.Set(RulesText(at, length)),

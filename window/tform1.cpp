@@ -12,6 +12,8 @@
 #include "help_viewer.h"
 #include "message_boxes.h"
 #include "result_boxes.h"
+#include "settings_reading.h"
+#include "time_texts.h"
 #include "ui_tform1.h"
 #include "window_board.h"
 #include "window_controls.h"
@@ -40,17 +42,24 @@ vertiso::BoardKey BoardKeyOf(int key) {
   }
 }
 
-vertiso::RandomSource MakeRandom(std::optional<std::uint32_t> seed) {
-  return seed ? vertiso::RandomSource(*seed) : vertiso::RandomSource::SeededFromClock();
+vertiso::RandomSource MakeRandom(std::optional<std::uint32_t> seed, const vertiso::TeacherSettings& settings) {
+  return seed ? vertiso::RandomSource(*seed) : vertiso::DealFor(settings);
+}
+
+QString Joined(const std::vector<std::string>& lines) {
+  QStringList joined;
+  for (const std::string& line : lines) joined << QString::fromStdString(line);
+  return joined.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
+TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed, vertiso::TeacherSettings settings)
     : QWidget(parent),
       ui_(std::make_unique<Ui::TForm1>()),
       timerChrono_(new ChronoTimer(this)),
-      seed_(seed) {
+      seed_(seed),
+      settings_(settings) {
   setObjectName(QStringLiteral("Form1"));
   timerChrono_->setObjectName(QStringLiteral("TimerChrono"));
   timerChrono_->SetOn(true);  // as a freshly loaded timer is; the first deal stops it
@@ -59,10 +68,11 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
   move(kFramePosition);
   ApplyDesignedFonts(this);
   MakeResultsReadOnly(ui_->GroupBox1);
+  ShowTimeGiven();
   controls_ = std::make_unique<WindowControls>(WindowControls::Parts{
       timerChrono_, ui_->BiGaugeTemps, ui_->CheckIso, ui_->CheckEqui, ui_->CheckRect, this});
   board_ = std::make_unique<WindowBoard>(ui_->TableauBleu);
-  session_ = std::make_unique<vertiso::ExerciseSession>(*controls_, *board_);
+  session_ = std::make_unique<vertiso::ExerciseSession>(*controls_, *board_, settings_);
   ConnectEvents();
   FormCreate();
 }
@@ -83,6 +93,21 @@ void TForm1::BuildControls() {
   QApplication::setFont(platformFont);
 }
 
+// The time the teacher gave, wherever the window says or counts it; with
+// none given, the layout's own texts stand, untouched.
+void TForm1::ShowTimeGiven() {
+  setWindowTitle(QString::fromStdString(vertiso::time_texts::Caption(settings_)));
+  const vertiso::TimeLimit limit = settings_.time;
+  if (limit == vertiso::TimeLimit()) return;
+  ui_->Enonce->setPlainText(Joined(vertiso::time_texts::InstructionLines(limit)));
+  setAccessibleDescription(QString::fromStdString(vertiso::time_texts::ExerciseDescription(limit)));
+  ui_->BiGaugeTemps->setAccessibleDescription(QString::fromStdString(vertiso::time_texts::TimeBarDescription(limit)));
+  ui_->BiGaugeTemps->setMaximum(limit.FullCount());
+  // Without a limit there is nothing to fill: the count goes on, unseen,
+  // and the time taken is told when asked and on success.
+  ui_->BiGaugeTemps->setVisible(limit.Limited());
+}
+
 void TForm1::ConnectEvents() {
   connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
   connect(ui_->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
@@ -101,7 +126,7 @@ void TForm1::ConnectEvents() {
 }
 
 void TForm1::FormCreate() {
-  session_->Start(MakeRandom(seed_));
+  session_->Start(MakeRandom(seed_, settings_));
   FixedWidth = width();
   FixedHeight = height();
   // Tell the window manager too, so that it offers no resizing at all.

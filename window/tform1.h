@@ -22,8 +22,10 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  // A seed replays the same deals; without one, each run starts afresh.
-  explicit TForm1(QWidget* parent = nullptr, std::optional<std::uint32_t> seed = std::nullopt);
+  // A seed replays the same deals; without one, the teacher's settings say:
+  // the class's triangles, or each run's afresh.
+  explicit TForm1(QWidget* parent = nullptr, std::optional<std::uint32_t> seed = std::nullopt,
+                  vertiso::TeacherSettings settings = {});
   ~TForm1() override;
 
   void FormCreate();
@@ -56,11 +58,13 @@ class TForm1 : public QWidget {
 
  private:
   void BuildControls();
+  void ShowTimeGiven();
   void ConnectEvents();
 
   std::unique_ptr<Ui::TForm1> ui_;
   ChronoTimer* timerChrono_;
   std::optional<std::uint32_t> seed_;
+  vertiso::TeacherSettings settings_;
   std::unique_ptr<WindowControls> controls_;
   std::unique_ptr<WindowBoard> board_;
   std::unique_ptr<vertiso::ExerciseSession> session_;  // Triplet, TraceColor and DragIndex

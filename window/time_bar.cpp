@@ -7,13 +7,19 @@
 
 namespace {
 
+// The bar's maximum is the count's fullest value, which the time limit sets.
+vertiso::TimeLimit LimitOf(const QProgressBar* bar) {
+  const int full = bar->maximum();
+  return full > 2 * vertiso::TimeLimit::kMostSeconds ? vertiso::TimeLimit::None() : vertiso::TimeLimit::Seconds(full / 2);
+}
+
 class TimeBarAccessible final : public QAccessibleWidget {
  public:
   explicit TimeBarAccessible(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
 
   QString text(QAccessible::Text t) const override {
-    const int halfSeconds = static_cast<QProgressBar*>(widget())->value();
-    const QString time = QString::fromStdString(vertiso::announcements::Elapsed(halfSeconds));
+    const auto* bar = static_cast<QProgressBar*>(widget());
+    const QString time = QString::fromStdString(vertiso::announcements::Elapsed(bar->value(), LimitOf(bar)));
     if (t == QAccessible::Value) return time;
     // Orca reads a progress bar's value as a percentage only: the seconds
     // go where it reads them, in front of what the bar is for.

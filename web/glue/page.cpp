@@ -2,6 +2,7 @@
 
 #include "announcements.h"
 #include "board_view.h"
+#include "time_texts.h"
 
 #include <string_view>
 
@@ -30,6 +31,9 @@ void page_trace_triplet(unsigned colour, const char* names, int length, int ax, 
 PAGE_FUNCTION("showBoard") void page_show_board();
 PAGE_FUNCTION("describeBoard") void page_describe_board(const char* text, int length);
 PAGE_FUNCTION("say") void page_say(const char* text, int length);
+PAGE_FUNCTION("setText") void page_set_text(int which, const char* text, int length);
+PAGE_FUNCTION("setTimeLimit") void page_set_time_limit(int fullCount, int limited);
+PAGE_FUNCTION("tellTeacher") void page_tell_teacher(const char* text, int length);
 }
 
 namespace page {
@@ -47,8 +51,8 @@ bool TimerOn() { return page_timer_on() != 0; }
 void SetTimerOn(bool on) { page_set_timer_on(on ? 1 : 0); }
 void WakeTimerIn(std::chrono::milliseconds delay) { page_wake_timer_in(static_cast<double>(delay.count())); }
 int Elapsed() { return page_elapsed(); }
-void SetElapsed(int halfSeconds) {
-  const std::string spoken = vertiso::announcements::Elapsed(halfSeconds);
+void SetElapsed(int halfSeconds, vertiso::TimeLimit limit) {
+  const std::string spoken = vertiso::announcements::Elapsed(halfSeconds, limit);
   page_set_elapsed(halfSeconds, spoken.data(), Length(spoken));
 }
 bool Result(vertiso::TriangleKind kind) { return page_result(static_cast<int>(kind)) != 0; }
@@ -67,5 +71,27 @@ void TraceTriplet(const vertiso::TTriplet& t, vertiso::TColor colour, int marked
 void ShowBoard() { page_show_board(); }
 void DescribeBoard(const std::string& description) { page_describe_board(description.data(), Length(description)); }
 void Say(const std::string& text) { page_say(text.data(), Length(text)); }
+
+// setText's first argument: which of the page's texts (controls.js).
+enum class PageText { Title, Instructions, InstructionSentences, Exercise, TimeBar };
+
+void ShowSettings(const vertiso::TeacherSettings& settings) {
+  namespace texts = vertiso::time_texts;
+  const auto set = [](PageText which, const std::string& text) {
+    page_set_text(static_cast<int>(which), text.data(), Length(text));
+  };
+  set(PageText::Title, texts::Caption(settings));
+  const vertiso::TimeLimit limit = settings.time;
+  std::string lines;
+  for (const std::string& line : texts::InstructionLines(limit)) lines += (lines.empty() ? "" : "\n") + line;
+  set(PageText::Instructions, lines);
+  set(PageText::InstructionSentences, texts::InstructionSentences(limit));
+  set(PageText::Exercise, texts::ExerciseDescription(limit));
+  set(PageText::TimeBar, texts::TimeBarDescription(limit));
+  page_set_time_limit(limit.FullCount(), limit.Limited() ? 1 : 0);
+  SetElapsed(0, limit);
+}
+
+void TellTeacher(const std::string& text) { page_tell_teacher(text.data(), Length(text)); }
 
 }  // namespace page

@@ -5,6 +5,7 @@
 
 #include "exercise_controls.h"
 #include "geo_point.h"
+#include "teacher_settings.h"
 
 // What the page offers the rules, as the window's controls and canvas do on
 // the desktop. Each call goes to the page script's function of that name
@@ -21,7 +22,7 @@ void WakeTimerIn(std::chrono::milliseconds delay);
 
 int Elapsed();
 // The progress bar, and what a screen reader says of it.
-void SetElapsed(int halfSeconds);
+void SetElapsed(int halfSeconds, vertiso::TimeLimit limit);
 bool Result(vertiso::TriangleKind kind);
 void SetResult(vertiso::TriangleKind kind, bool obtained);
 
@@ -42,5 +43,11 @@ void ShowBoard();
 void DescribeBoard(const std::string& description);
 // Said to a screen reader at once, e.g. which vertex the keyboard holds.
 void Say(const std::string& text);
+
+// The teacher's settings wherever the page shows them: the time given in
+// every text that says it and in the progress bar, the class in the title.
+void ShowSettings(const vertiso::TeacherSettings& settings);
+// A part of the link that could not be read, said where the teacher sees it.
+void TellTeacher(const std::string& text);
 
 }  // namespace page

@@ -10,7 +10,7 @@ void PageControls::SetTimerOn(bool on) { page::SetTimerOn(on); }
 
 int PageControls::Elapsed() const { return page::Elapsed(); }
 
-void PageControls::SetElapsed(int halfSeconds) { page::SetElapsed(halfSeconds); }
+void PageControls::SetElapsed(int halfSeconds) { page::SetElapsed(halfSeconds, limit_); }
 
 bool PageControls::Result(vertiso::TriangleKind kind) const { return page::Result(kind); }
 

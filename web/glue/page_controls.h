@@ -3,6 +3,7 @@
 #include <map>
 
 #include "exercise_controls.h"
+#include "teacher_settings.h"
 
 // The exercise's state as the page shows it: its timer is the running flag,
 // its progress bar the count, its check boxes the results.
@@ -30,7 +31,11 @@ class PageControls : public vertiso::ExerciseControls {
   // The pupil answered the question that AskYesNo opened.
   void QuestionAnswered(bool yes);
 
+  // The time the teacher gave, as the progress bar tells it.
+  void SetTimeLimit(vertiso::TimeLimit limit) { limit_ = limit; }
+
  private:
+  vertiso::TimeLimit limit_;
   int lastId_ = 0;
   std::map<int, vertiso::AfterMessage> waiting_;
   vertiso::AfterAnswer answered_;

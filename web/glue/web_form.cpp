@@ -4,19 +4,27 @@
 // page.h.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "exercise_session.h"
 #include "page.h"
 #include "page_board.h"
 #include "page_controls.h"
+#include "settings_reading.h"
 
 namespace {
 
 struct Form {
   PageControls controls;
   PageBoard board;
-  vertiso::ExerciseSession session{controls, board};
+  // Made afresh at each opening, with the settings of the link it was opened with.
+  std::optional<vertiso::ExerciseSession> session;
+  vertiso::LinkReading link;
+  // A text the page hands the rules, written in their memory.
+  std::string fromPage;
 };
 
 Form& Form1() {
@@ -24,16 +32,38 @@ Form& Form1() {
   return form;
 }
 
-vertiso::ExerciseSession& Session() { return Form1().session; }
+vertiso::ExerciseSession& Session() { return *Form1().session; }
 
 }  // namespace
 
 extern "C" {
 
+// Room for a text of `length` bytes that the page writes, UTF-8, for the
+// next call that reads one.
+EMSCRIPTEN_KEEPALIVE char* TextFromPage(int length) {
+  Form1().fromPage.assign(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  return Form1().fromPage.data();
+}
+
+// The link's parameters (location.search, in TextFromPage), for the next
+// FormCreate: 1 when they named any teacher's setting.
+EMSCRIPTEN_KEEPALIVE int ReadLink() {
+  Form1().link = vertiso::ReadLink(Form1().fromPage);
+  return Form1().link.setsAnything ? 1 : 0;
+}
+
 // A fresh exercise on a page just opened, or opened again from the closing
-// screen. A seed replays the same deals; without one, each opening differs.
-EMSCRIPTEN_KEEPALIVE void FormCreate(int seeded, std::uint32_t seed) {
-  Session().Start(seeded ? vertiso::RandomSource(seed) : vertiso::RandomSource::SeededFromClock());
+// screen, with the link's settings. A seed replays the same deals; without
+// one, the class's triangles, or each opening's own.
+EMSCRIPTEN_KEEPALIVE void FormCreate() {
+  Form& form = Form1();
+  const vertiso::TeacherSettings& settings = form.link.settings;
+  form.controls.SetTimeLimit(settings.time);
+  form.session.emplace(form.controls, form.board, settings);
+  // Untouched, the page's own texts are the exercise's.
+  if (settings != vertiso::TeacherSettings()) page::ShowSettings(settings);
+  for (const std::string& problem : form.link.problems) page::TellTeacher(problem);
+  form.session->Start(form.link.seed ? vertiso::RandomSource(*form.link.seed) : vertiso::DealFor(settings));
 }
 
 // The board was painted navy from nothing: the triangle goes on it.

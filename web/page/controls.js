@@ -81,7 +81,42 @@ const pageForRules = {
   showBoard: () => board.Show(),
   describeBoard: (at, length) => boardDescription.Set(RulesText(at, length)),
   say: (at, length) => Say(RulesText(at, length)),
+  setText: (which, at, length) => ShowText(which, RulesText(at, length)),
+  setTimeLimit: (fullCount, limited) => {
+    biGaugeTemps.max = fullCount;
+    // Without a limit there is nothing to fill: the count goes on, unseen.
+    biGaugeTemps.hidden = limited === 0;
+  },
+  tellTeacher: (at, length) => TellTeacher(RulesText(at, length)),
 };
+
+// The texts that say the time the teacher gave, in the order of the rules'
+// PageText (glue/page.cpp).
+const kTexts = [
+  (text) => { document.title = text; },
+  (text) => { $('Enonce').value = text; },
+  (text) => $('Enonce').setAttribute('aria-description', text),
+  (text) => form1.setAttribute('aria-description', text),
+  (text) => biGaugeTemps.setAttribute('aria-description', text),
+];
+function ShowText(which, text) {
+  kTexts[which](text);
+}
+
+// What the link got wrong, where the teacher who wrote it sees it, over the
+// exercise until it is closed; the exercise goes on with what it understood.
+function TellTeacher(text) {
+  const notice = $('Notice');
+  notice.querySelector('ul').append(Object.assign(document.createElement('li'), { textContent: text }));
+  notice.hidden = false;
+}
+
+// A text handed to the rules, in their memory, for the call that reads it.
+function GiveRules(text) {
+  const bytes = new TextEncoder().encode(text);
+  const at = rules.TextFromPage(bytes.length);
+  new Uint8Array(rules.memory.buffer, at, bytes.length).set(bytes);
+}
 
 // --- what a screen reader hears -------------------------------------------------------
 

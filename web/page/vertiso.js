@@ -64,6 +64,7 @@ $('SpeedButton2').addEventListener('click', () => rules && !BoxOpen() && SpeedBu
 $('SpeedButton3').addEventListener('click', () => !BoxOpen() && ShowHelp(true));
 $('CloseHelp').addEventListener('click', () => ShowHelp(false));
 $('StartAgain').addEventListener('click', StartAgain);
+$('CloseNotice').addEventListener('click', () => { $('Notice').hidden = true; });
 // Escape closes the help wherever the keyboard is, unless a box is open.
 document.addEventListener('keydown', (event) => {
   if (event.key === 'Escape' && !$('Help').hidden && !BoxOpen()) ShowHelp(false);
@@ -160,11 +161,34 @@ window.addEventListener('resize', FitToWindow);
 
 // --- start ---------------------------------------------------------------------------
 
+// The teacher's settings come with the link the page was opened with. A
+// page installed as an app opens at its own address, without them: it keeps
+// those of the last link that had any, until another link changes them.
+const kKeptLink = 'vertiso-link';
+function ReadTeachersLink() {
+  const link = window.location.search;
+  $('Notice').hidden = true;
+  $('Notice').querySelector('ul').replaceChildren();
+  const installed = window.matchMedia('(display-mode: standalone)').matches ||
+                    window.matchMedia('(display-mode: fullscreen)').matches || navigator.standalone === true;
+  GiveRules(link);
+  const setsAnything = rules.ReadLink() === 1;
+  try {
+    if (installed && setsAnything) localStorage.setItem(kKeptLink, link);
+    const kept = installed && !setsAnything ? localStorage.getItem(kKeptLink) : null;
+    if (kept) {
+      GiveRules(kept);
+      rules.ReadLink();
+    }
+  } catch {
+    // Storage refused (a private window): the link alone counts.
+  }
+}
+
 // "?seed=N" deals the same triangles at every opening, so that an exercise can be replayed.
 function FormCreate() {
-  const seed = new URLSearchParams(window.location.search).get('seed');
-  const seeded = seed !== null && /^\d+$/.test(seed);
-  rules.FormCreate(seeded ? 1 : 0, seeded ? Number(seed) >>> 0 : 0);
+  ReadTeachersLink();
+  rules.FormCreate();
   PaintBoard(boardDensity);
 }
 

@@ -7,8 +7,7 @@
 
 #include "desktop_identity.h"
 #include "screen_scale.h"
-#include "settings_files.h"
-#include "settings_reading.h"
+#include "start_up.h"
 #include "tform1.h"
 
 namespace {
@@ -25,36 +24,27 @@ bool HasDisplay() {
 // now, that is a few pages instead of most of the window's.
 void ConnectAccessibilityNow() { QAccessible::isActive(); }
 
-void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
   // The teacher's settings come first: --help and --version need no display,
   // and an option VERTISO does not know starts nothing.
-  const vertiso::CommandLine line =
-      vertiso::ReadOptions(std::vector<std::string>(argv + 1, argv + argc), settings_files::ReadAll());
-  if (line.refusal) {
-    Print(stderr, *line.refusal + "\n");
-    return 2;
-  }
-  if (line.help || line.version) {
-    Print(stdout, line.help ? vertiso::OptionsHelp() : vertiso::VersionText(VERTISO_VERSION));
-    return 0;
-  }
-  for (const std::string& problem : line.reading.problems) Print(stderr, problem + "\n");
+  const StartUp start = ReadStartUp(std::vector<std::string>(argv + 1, argv + argc));
+  std::fputs(start.output.c_str(), stdout);
+  std::fputs(start.errors.c_str(), stderr);
+  if (start.exitStatus) return *start.exitStatus;
   if (!HasDisplay()) {
     std::fputs("VERTISO a besoin d'un affichage graphique : aucun n'est disponible "
                "(ni DISPLAY, ni WAYLAND_DISPLAY).\n", stderr);
     return 1;
   }
   KeepScaleFactorAtLeastOne();
-  ScaleWindowBy(line.reading.settings.windowScale);
+  ScaleWindowBy(start.settings.windowScale);
   QApplication app(argc, argv);
   IdentifyToDesktop();
   ConnectAccessibilityNow();
   QApplication::setApplicationVersion(QStringLiteral(VERTISO_VERSION));
-  TForm1 Form1(nullptr, std::nullopt, line.reading.settings);
+  TForm1 Form1(nullptr, std::nullopt, start.settings);
   GiveWindowIconOnceDrawn(&Form1);
   Form1.show();
   return QApplication::exec();

@@ -197,7 +197,7 @@ void TForm1::SpeedButton1Click() { close(); }
 
 void TForm1::SpeedButton2Click() { session_->Encore(); }
 
-void TForm1::SpeedButton3Click() { HelpViewer::Open(this, QString::fromUtf8(kHelpFilePath)); }
+void TForm1::SpeedButton3Click() { HelpViewer::Open(this, QString::fromUtf8(kHelpFilePath), settings_.time); }
 
 void TForm1::DrawTriplet() { session_->Paint(); }
 

@@ -11,6 +11,7 @@
 #include "announcements.h"
 #include "chronometer.h"
 #include "fake_controls.h"
+#include "help_page.h"
 #include "messages.h"
 #include "time_texts.h"
 
@@ -65,15 +66,24 @@ TEST(OtherTimes, AreSaidEverywhereTheTimeIs) {
   EXPECT_EQ(time_texts::Caption(classed), "VERTISO - classe 1234");
 }
 
-TEST(OtherTimes, TheHelpSaysTheTimeGivenOrThatThereIsNone) {
+// Each edition's help has its own parts only, and says the time given.
+TEST(Help, SaysTheTimeGivenOrThatThereIsNoneAndHoldsItsEditionsPartsOnly) {
   const std::string help = FileText(VERTISO_HELP_SOURCE);
   ASSERT_NE(help.find("30&nbsp;secondes"), std::string::npos);
-  EXPECT_EQ(time_texts::AdaptedHelp(help, TimeLimit()), help);
-  const std::string forty = time_texts::AdaptedHelp(help, TimeLimit::Seconds(40));
+  const std::string desktop = HelpPageFor(help, TimeLimit(), Edition::Desktop);
+  const std::string page = HelpPageFor(help, TimeLimit(), Edition::Page);
+  EXPECT_NE(desktop.find("vertiso:reglages"), std::string::npos);
+  EXPECT_EQ(desktop.find("formulaire-lien"), std::string::npos);
+  EXPECT_EQ(page.find("vertiso:reglages"), std::string::npos);
+  EXPECT_NE(page.find("formulaire-lien"), std::string::npos);
+  EXPECT_NE(desktop.find("Tu as <b>30&nbsp;secondes</b>"), std::string::npos);
+  const std::string forty = HelpPageFor(help, TimeLimit::Seconds(40), Edition::Desktop);
   EXPECT_EQ(forty.find("30&nbsp;secondes"), std::string::npos);
   EXPECT_EQ(forty.find("30 secondes"), std::string::npos);
   EXPECT_NE(forty.find("Tu as <b>40&nbsp;secondes</b>"), std::string::npos);
-  EXPECT_NE(time_texts::AdaptedHelp(help, TimeLimit::None()).find("<b>Sans limite de temps :</b>"), std::string::npos);
+  EXPECT_NE(forty.find("30&#160;secondes"), std::string::npos) << "the teacher's part says what the exercise gives";
+  EXPECT_NE(HelpPageFor(help, TimeLimit::None(), Edition::Page).find("<b>Sans limite de temps :</b>"),
+            std::string::npos);
 }
 
 // The moments the time left is told unasked, for each limit.

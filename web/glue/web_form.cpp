@@ -10,6 +10,7 @@
 #include <string>
 
 #include "exercise_session.h"
+#include "help_page.h"
 #include "page.h"
 #include "page_board.h"
 #include "page_controls.h"
@@ -23,8 +24,10 @@ struct Form {
   // Made afresh at each opening, with the settings of the link it was opened with.
   std::optional<vertiso::ExerciseSession> session;
   vertiso::LinkReading link;
-  // A text the page hands the rules, written in their memory.
+  // A text the page hands the rules, written in their memory, and one they
+  // hand back.
   std::string fromPage;
+  std::string toPage;
 };
 
 Form& Form1() {
@@ -44,6 +47,16 @@ EMSCRIPTEN_KEEPALIVE char* TextFromPage(int length) {
   Form1().fromPage.assign(static_cast<std::size_t>(std::max(length, 0)), '\0');
   return Form1().fromPage.data();
 }
+
+// The help page (in TextFromPage) as this page shows it, for the time the
+// teacher gave: its length, its bytes at TextToPage().
+EMSCRIPTEN_KEEPALIVE int AdaptHelp() {
+  Form& form = Form1();
+  form.toPage = vertiso::HelpPageFor(form.fromPage, form.link.settings.time, vertiso::Edition::Page);
+  return static_cast<int>(form.toPage.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* TextToPage() { return Form1().toPage.data(); }
 
 // The link's parameters (location.search, in TextFromPage), for the next
 // FormCreate: 1 when they named any teacher's setting.

@@ -64,7 +64,7 @@ if [ -s "$readme" ]; then
   [ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "LISEZMOI.txt has no UTF-8 mark"
   iconv -f UTF-8 -t UTF-8 "$readme" >/dev/null 2>&1 || fail "LISEZMOI.txt is not UTF-8"
   [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] || fail "LISEZMOI.txt has lines not ended by CR LF"
-  grep -qF "VERTISO $version" "$readme" || fail "LISEZMOI.txt does not say version $version"
+  grep -qF "Version $version." "$readme" || fail "LISEZMOI.txt does not say version $version"
   grep -qF 'index.html' "$readme" || fail "LISEZMOI.txt does not say which file to open"
 fi
 

@@ -10,7 +10,8 @@ const { PNG } = require('pngjs');
 const { LaunchChromium } = require('./engines/chromium');
 const { LaunchBrowser, engine, can, cannot } = require('./engines');
 
-const kBuilt = path.resolve(__dirname, '../../build/web');
+// The built folder, or another copy of it (VERTISO_WEB_FOLDER: the release's zip, unzipped).
+const kBuilt = path.resolve(process.env.VERTISO_WEB_FOLDER || path.join(__dirname, '../../build/web'));
 const kPageUrl = pathToFileURL(path.join(kBuilt, 'index.html')).href;
 const kBoard = { width: 359, height: 260 };
 const kTick = 500;

@@ -165,8 +165,10 @@ if ! validation=$(appstreamcli validate-tree --no-net --pedantic --strict "$root
   fail "appstreamcli validate-tree: $validation"
 fi
 
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$root/usr/bin/$exec_name" ] || fail "the desktop entry runs '$exec_name', not in usr/bin"
+# The entry itself and each of its actions.
+while read -r exec_name; do
+  [ -x "$root/usr/bin/$exec_name" ] || fail "the desktop entry runs '$exec_name', not in usr/bin"
+done < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] ||
   fail "the desktop entry's icon '$icon_name' is not in the package"

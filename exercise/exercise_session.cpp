@@ -90,6 +90,7 @@ void ExerciseSession::Press(std::int64_t x, std::int64_t y, PointerKind kind) {
   Mark(false);
   board_.Grab(x, y, kind);
   AnnounceHold();
+  tap_.reset();
   if (settings_.withoutDragging && board_.DragIndex != 0) tap_ = PendingTap{x, y, kind};
 }
 

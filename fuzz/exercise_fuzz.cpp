@@ -2,7 +2,8 @@
 // libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (fuzz/run).
 //
 // The input's first byte chooses one of two games:
-//  - play: an event stream (presses of the mouse or a finger, moves,
+//  - play: under a teacher's settings (a time of 10, 30, 40 or 300 seconds or
+//    none, moving without dragging or not), an event stream (presses of the mouse or a finger, moves,
 //    releases at any 32-bit position, a vertex's letter, arrows with and
 //    without Shift, Space and Enter, cancelled touches, half-seconds,
 //    "&Encore", close requests, drags to chosen places), given to the
@@ -75,7 +76,8 @@ using vertiso::testing::FakeFrontEnd;
 // While a box is open, the half-seconds of its plan go by, as a real box's
 // event loop lets the timer fire.
 struct Exercise {
-  Exercise(const Plans& plans, std::uint32_t seed) : session(front, front) {
+  Exercise(const Plans& plans, std::uint32_t seed, const vertiso::TeacherSettings& settings)
+      : session(front, front, settings) {
     front.session = &session;
     front.whileOpen = [this, &plans](const FakeFrontEnd::Box&) {
       const vmodel::BoxPlan plan = plans.For(front.boxes.size() - 1 + boxesBefore);
@@ -128,12 +130,34 @@ vmodel::Triangle Dealt(const vertiso::TBoard& board) {
   return t;
 }
 
+// The teacher's settings of one input, as the session and the model take them.
+struct Teacher {
+  vertiso::TeacherSettings settings;
+  vmodel::Settings model;
+};
+
+Teacher TeacherOf(std::uint8_t byte) {
+  static const vertiso::TimeLimit kTimes[] = {vertiso::TimeLimit(), vertiso::TimeLimit::Seconds(10),
+                                              vertiso::TimeLimit::Seconds(40), vertiso::TimeLimit::Seconds(300),
+                                              vertiso::TimeLimit::None()};
+  Teacher t;
+  t.settings.time = kTimes[byte % std::size(kTimes)];
+  t.settings.withoutDragging = byte / std::size(kTimes) % 2;
+  t.model.fullCount = t.settings.time.Limited() ? t.settings.time.FullCount() : 0;
+  t.model.withoutDragging = t.settings.withoutDragging;
+  return t;
+}
+
 void Agree(const Exercise& e, const vmodel::ExerciseModel& m, bool afterRelease, std::size_t step) {
   const FakeFrontEnd& f = e.front;
+  const vertiso::TeacherSettings& settings = e.session.Settings();
   Expect(Shown(f) == m.shown, "the boxes shown differ from the model's", step);
   Expect(f.timerOn == m.timerOn, "timer differs from the model", step);
   Expect(f.elapsed == m.count, "count differs from the model", step);
-  Expect(f.elapsed >= 0 && f.elapsed <= 60, "count out of 0 … 60", step);
+  Expect(f.elapsed >= 0 && f.elapsed <= settings.time.FullCount(), "count out of its range", step);
+  Expect(e.session.MarkedVertex() == m.Marked(), "the vertex marked differs from the model", step);
+  // Without dragging, a release that barely moved keeps the vertex held.
+  afterRelease = afterRelease && !settings.withoutDragging;
   Expect(f.results[0] == m.iso && f.results[1] == m.equi && f.results[2] == m.rect,
          "results differ from the model", step);
   Expect(e.board().DragIndex == m.held, "vertex held differs from the model", step);
@@ -184,10 +208,11 @@ void Play(Bytes& in) {
     plan.ticks = b % 4 == 3 ? 70 : b % 4;
     plan.answer = static_cast<vmodel::Answer>(b / 4 % 4);
   }
+  const Teacher teacher = TeacherOf(in.U8());
   std::uint64_t modelBoxes = 0;
-  auto exercise = std::make_unique<Exercise>(plans, in.U32());
+  auto exercise = std::make_unique<Exercise>(plans, in.U32(), teacher.settings);
   vmodel::ExerciseModel m(vmodel::kBoardWidth, vmodel::kBoardHeight,
-                          [&](bool) { return plans.For(modelBoxes++); });
+                          [&](bool) { return plans.For(modelBoxes++); }, teacher.model);
   Expect(m.Deal(Dealt(exercise->board())), "first triangle outside the dealing range");
 
   for (std::size_t step = 1; !in.Empty() && step <= 4096; ++step) {
@@ -267,9 +292,9 @@ void Play(Bytes& in) {
         Expect(closed == m.closed, "the window's closing differs from the model", step);
         Agree(e, m, false, step);
         if (closed) {  // a new run of the program
-          exercise = std::make_unique<Exercise>(plans, in.U32());
+          exercise = std::make_unique<Exercise>(plans, in.U32(), teacher.settings);
           m = vmodel::ExerciseModel(vmodel::kBoardWidth, vmodel::kBoardHeight,
-                                    [&](bool) { return plans.For(modelBoxes++); });
+                                    [&](bool) { return plans.For(modelBoxes++); }, teacher.model);
           modelBoxes = 0;
           Expect(m.Deal(Dealt(exercise->board())), "first triangle outside the dealing range");
           continue;

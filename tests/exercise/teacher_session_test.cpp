@@ -87,6 +87,20 @@ TEST(MovingWithoutDragging, ARealMoveIsADragAsEverAndItsReleaseIsJudged) {
   }
 }
 
+// A press that holds nothing forgets what an earlier press (of another
+// pointer, not yet released) held: its release is judged, not kept.
+TEST(MovingWithoutDragging, APressThatHoldsNothingLeavesNoTapPending) {
+  TeacherSession t(WithoutDragging());
+  t.session.Press(62, 63, PointerKind::Mouse);
+  t.session.Press(200, 5, PointerKind::Finger);
+  EXPECT_EQ(t.Held(), 0);
+  t.session.KeyDown({BoardKey::B});
+  t.session.KeyDown({BoardKey::C});
+  ASSERT_GE(t.front.said.size(), 2u);
+  EXPECT_EQ(t.front.said.end()[-2].rfind("Côtés : ", 0), 0u) << "B was let go and judged, not kept held";
+  EXPECT_EQ(t.front.said.back(), "Sommet C tenu");
+}
+
 TEST(MovingWithoutDragging, ASecondPressOutsideTheDragAreaLeavesTheVertexWhereItWas) {
   TeacherSession t(WithoutDragging());
   t.session.Press(62, 63, PointerKind::Mouse);

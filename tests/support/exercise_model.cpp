@@ -27,6 +27,10 @@ std::string text::Succeeded(int seconds) {
   return "   Exercice réussi en " + std::to_string(seconds) + " secondes   ";
 }
 
+std::string text::TimeOut(int seconds) {
+  return "   Tu dois réussir l'exercice en moins de " + std::to_string(seconds) + " secondes.   \n   RECOMMENCE !";
+}
+
 std::int64_t RoundHalfEven(double value) {
   const double below = std::floor(value);
   const double fraction = value - below;
@@ -85,8 +89,8 @@ bool ApexAngle(std::int64_t s1, std::int64_t s2, std::int64_t s3, double& degree
   return std::isfinite(degrees);
 }
 
-ExerciseModel::ExerciseModel(std::int64_t width, std::int64_t height, PlanSource plans)
-    : width_(width), height_(height), plans_(std::move(plans)) {}
+ExerciseModel::ExerciseModel(std::int64_t width, std::int64_t height, PlanSource plans, Settings settings)
+    : width_(width), height_(height), plans_(std::move(plans)), settings_(settings) {}
 
 bool ExerciseModel::Deal(const Triangle& triangle) {
   vertices = triangle;
@@ -110,34 +114,58 @@ Phase ExerciseModel::CurrentPhase() const {
   const bool all = iso && equi && rect;
   if (timerOn) return all ? Phase::Other : Phase::Running;
   if (all) return Phase::Succeeded;
-  if (count == kFullCount) return Phase::TimedOut;
+  if (Limited() && count == settings_.fullCount) return Phase::TimedOut;
   if (count == 0 && !iso && !equi && !rect) return Phase::Ready;
   return Phase::Other;
 }
 
 void ExerciseModel::StartRule() {
   // Any press starts the count, unless a kind was obtained or time ran out.
-  if (!iso && !equi && !rect && count != kFullCount) timerOn = true;
+  if (!iso && !equi && !rect && (!Limited() || count != settings_.fullCount)) timerOn = true;
+}
+
+void ExerciseModel::NoteTap(std::int64_t x, std::int64_t y, std::int64_t allowed) {
+  tapPending_ = settings_.withoutDragging && held != 0;
+  tapX_ = x;
+  tapY_ = y;
+  tapAllowed_ = allowed;
+}
+
+// The press after a vertex was held without a pointer: it goes there, if
+// the drag area allows, and the pointer holds it now.
+bool ExerciseModel::TakeMarkedTo(std::int64_t x, std::int64_t y) {
+  if (!settings_.withoutDragging || !heldWithoutPointer || held == 0) return false;
+  heldWithoutPointer = false;
+  tapPending_ = false;
+  Move(x, y);
+  return true;
 }
 
 void ExerciseModel::Press(std::int64_t x, std::int64_t y) {
   StartRule();
-  heldByKey = false;
+  if (TakeMarkedTo(x, y)) return;
+  heldWithoutPointer = false;
   // The last vertex within three pixels on both axes is held.
   for (std::size_t i = 0; i < 3; ++i) {
     const Wide dx = static_cast<Wide>(vertices[i].x) - x;
     const Wide dy = static_cast<Wide>(vertices[i].y) - y;
     if (dx > -4 && dx < 4 && dy > -4 && dy < 4) held = static_cast<int>(i) + 1;
   }
+  NoteTap(x, y, 3);
 }
 
 void ExerciseModel::Move(std::int64_t x, std::int64_t y) {
+  const auto away = [](std::int64_t a, std::int64_t b) { return static_cast<Wide>(a) - b; };
+  if (tapPending_ && (away(x, tapX_) > tapAllowed_ || away(tapX_, x) > tapAllowed_ || away(y, tapY_) > tapAllowed_ ||
+                      away(tapY_, y) > tapAllowed_))
+    tapPending_ = false;
   if (held >= 1 && InDragArea(x, y)) vertices[static_cast<std::size_t>(held - 1)] = {x, y};
 }
 
 void ExerciseModel::TouchPress(std::int64_t x, std::int64_t y) {
   StartRule();
-  heldByKey = false;
+  if (TakeMarkedTo(x, y)) return;
+  heldWithoutPointer = false;
   // The nearest vertex within 16 pixels on both axes, the later one of equally
   // near ones; none in reach, none held.
   held = 0;
@@ -152,16 +180,17 @@ void ExerciseModel::TouchPress(std::int64_t x, std::int64_t y) {
       best = squared;
     }
   }
+  NoteTap(x, y, 8);
 }
 
-void ExerciseModel::TouchCancel() { held = 0; }
+void ExerciseModel::TouchCancel() { LetGo(); }
 
 void ExerciseModel::KeyHold(int number) {
   if (held == number) return;
   if (held != 0) Release();  // the first one is let go, and judged
   StartRule();
   held = number;
-  heldByKey = true;
+  heldWithoutPointer = true;
 }
 
 void ExerciseModel::KeyStep(std::int64_t dx, std::int64_t dy) {
@@ -177,20 +206,33 @@ void ExerciseModel::KeyStep(std::int64_t dx, std::int64_t dy) {
 }
 
 void ExerciseModel::Release() {
-  held = 0;
+  if (tapPending_) {
+    tapPending_ = false;
+    if (held != 0) {
+      heldWithoutPointer = true;
+      return;
+    }
+  }
+  LetGo();
   if (timerOn) Judge();
 }
 
-void ExerciseModel::LastButtonUp() { held = 0; }
+void ExerciseModel::LastButtonUp() { LetGo(); }
+
+void ExerciseModel::LetGo() {
+  held = 0;
+  heldWithoutPointer = false;
+  tapPending_ = false;
+}
 
 void ExerciseModel::Tick() {
   if (!timerOn) return;
-  if (count < kFullCount) {
+  if (!Limited() || count < settings_.fullCount) {
     ++count;
     return;
   }
   timerOn = false;
-  ShowMessage(text::kTimeOut);
+  ShowMessage(settings_.fullCount == kFullCount ? text::kTimeOut : text::TimeOut(settings_.fullCount / 2));
 }
 
 bool ExerciseModel::NewExercise() { return !timerOn; }
@@ -202,7 +244,7 @@ void ExerciseModel::CloseRequest() {
   }
   timerOn = false;  // the count pauses while the pupil is asked
   questionOpen = true;
-  held = 0;
+  LetGo();
   shown.push_back({true, text::kQuit});
   const BoxPlan plan = plans_(true);
   for (int i = 0; i < plan.ticks; ++i) Tick();
@@ -216,7 +258,7 @@ void ExerciseModel::CloseRequest() {
 
 void ExerciseModel::ShowMessage(const std::string& message) {
   shown.push_back({false, message});
-  held = 0;
+  LetGo();
   const BoxPlan plan = plans_(false);
   for (int i = 0; i < plan.ticks; ++i) Tick();
 }

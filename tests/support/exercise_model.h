@@ -37,6 +37,15 @@ const char* PhaseName(Phase phase);
 
 enum class Answer { Yes, No, Escape, CloseBox };
 
+// What a teacher may change that the model follows: the count's fullest
+// value (twice the seconds given; 0 for no limit) and moving a vertex
+// without dragging (a press and a release that barely moved hold it, the
+// next press takes it there).
+struct Settings {
+  int fullCount = kFullCount;
+  bool withoutDragging = false;
+};
+
 struct BoxPlan {
   int ticks = 0;  // ticks that arrive while the box is open
   Answer answer = Answer::Yes;
@@ -58,6 +67,7 @@ inline const std::string kEquilateral = "   C'est un triangle équilatéral !   
 inline const std::string kRightAngled = "   C'est un triangle rectangle !   ";
 inline const std::string kQuit = "   L'exercice n'est pas terminé,   \n   veux-tu vraiment quitter ?";
 std::string Succeeded(int seconds);
+std::string TimeOut(int seconds);
 }  // namespace text
 
 // Rounds to the nearest integer, ties to even.
@@ -75,7 +85,7 @@ class ExerciseModel {
  public:
   using PlanSource = std::function<BoxPlan(bool question)>;
 
-  ExerciseModel(std::int64_t width, std::int64_t height, PlanSource plans);
+  ExerciseModel(std::int64_t width, std::int64_t height, PlanSource plans, Settings settings = {});
 
   // A triangle dealt by the program; true when it lies where dealing may put
   // it (every vertex within the margins). The model adopts it either way.
@@ -109,10 +119,10 @@ class ExerciseModel {
   // State, as the window must show it.
   Triangle vertices{};
   int held = 0;
-  // The vertex held was taken by its key, not by a pointer: the board marks
-  // it while it is held.
-  bool heldByKey = false;
-  int Marked() const { return heldByKey ? held : 0; }
+  // The vertex held has no pointer on it (taken by its key, or by a press
+  // and a release without dragging): the board marks it while it is held.
+  bool heldWithoutPointer = false;
+  int Marked() const { return heldWithoutPointer ? held : 0; }
   bool timerOn = false;
   int count = 0;
   bool iso = false, equi = false, rect = false;
@@ -125,10 +135,19 @@ class ExerciseModel {
   void Judge();
   bool Award(bool& flag, const std::string& message);
   void StartRule();
+  bool Limited() const { return settings_.fullCount > 0; }
+  // A press that held a vertex without dragging: where, and how far the
+  // pointer may stray before it drags.
+  void NoteTap(std::int64_t x, std::int64_t y, std::int64_t allowed);
+  bool TakeMarkedTo(std::int64_t x, std::int64_t y);
+  void LetGo();
 
   std::int64_t width_;
   std::int64_t height_;
   PlanSource plans_;
+  Settings settings_;
+  bool tapPending_ = false;
+  std::int64_t tapX_ = 0, tapY_ = 0, tapAllowed_ = 0;
 };
 
 }  // namespace vmodel

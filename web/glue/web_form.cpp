@@ -10,6 +10,7 @@
 #include <string>
 
 #include "exercise_session.h"
+#include "link_writing.h"
 #include "page.h"
 #include "page_board.h"
 #include "page_controls.h"
@@ -25,6 +26,8 @@ struct Form {
   vertiso::LinkReading link;
   // A text the page hands the rules, written in their memory.
   std::string fromPage;
+  // One the rules hand the page, ended by a zero byte.
+  std::string toPage;
 };
 
 Form& Form1() {
@@ -50,6 +53,18 @@ EMSCRIPTEN_KEEPALIVE char* TextFromPage(int length) {
 EMSCRIPTEN_KEEPALIVE int ReadLink() {
   Form1().link = vertiso::ReadLink(Form1().fromPage);
   return Form1().link.setsAnything ? 1 : 0;
+}
+
+// The link a teacher composes in the help's form: the form's choices, as
+// link parameters (in TextFromPage), read as the page would read them. Gives
+// the parameters that say what was understood, on a line, then a line for
+// each choice that was not. The exercise's own link is left as it is.
+EMSCRIPTEN_KEEPALIVE const char* ComposeLink() {
+  const vertiso::LinkReading reading = vertiso::ReadLink(Form1().fromPage);
+  std::string& composed = Form1().toPage;
+  composed = vertiso::LinkQuery(reading.settings);
+  for (const std::string& problem : reading.problems) composed += "\n" + problem;
+  return composed.c_str();
 }
 
 // A fresh exercise on a page just opened, or opened again from the closing

@@ -9,7 +9,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, test } = require('node:test');
-const { LaunchBrowser, OpenExercise, TemporaryFolder } = require('./support');
+const { LaunchBrowser, OpenExercise, TemporaryFolder, can, cannot } = require('./support');
 
 let browser;
 let pictures;
@@ -110,6 +110,46 @@ test('a choice that cannot be read is told beside its field, and left out of the
   await TypeInHelp(tab, 'LinkClass', '7');
   assert.deepEqual(await Problems(), [['false', ''], ['false', '']], 'mended, nothing more is said');
   assert.equal(await Link(tab), `${await PageAddress(tab)}?temps=40&classe=7&mesures=oui`);
+  await vertiso.Close();
+});
+
+test('the form is used with the keyboard alone', async () => {
+  const vertiso = await OpenForm();
+  const tab = vertiso.tab;
+  const Focused = () => InHelp(tab, (help) => help.activeElement.id);
+  await ClickInHelp(tab, 'LinkLimited');
+  await tab.Press('ArrowDown');
+  assert.equal(await Focused(), 'LinkFree');
+  for (const [key, reached] of [['Tab', 'LinkWithoutDragging'], ['Space', 'LinkWithoutDragging'], ['Tab', 'LinkClass'],
+                                ['1', 'LinkClass'], ['2', 'LinkClass'], ['Tab', 'LinkMeasures'], ['Space', 'LinkMeasures'],
+                                ['Tab', 'LinkText'], ['Tab', 'CopyLink'], ['Enter', 'CopyLink']]) {
+    await tab.Press(key);
+    assert.equal(await Focused(), reached, `after ${key}`);
+  }
+  const link = `${await PageAddress(tab)}?temps=libre&glisser=non&classe=12&mesures=oui`;
+  assert.equal(await Link(tab), link);
+  assert.ok(await tab.WaitFor(() => document.getElementById('HelpPage').contentDocument
+    .getElementById('CopyStatus').textContent === 'Lien copié.'), 'copied');
+  assert.equal(await Pasted(tab), link);
+  await vertiso.Close();
+});
+
+test('each control of the form has its role and its name for a screen reader', { skip: !can.roles && cannot.roles },
+     async () => {
+  const vertiso = await OpenForm();
+  const help = vertiso.tab.native.frameLocator('#HelpPage');
+  const link = await Link(vertiso.tab);
+  for (const [role, name] of [['form', 'Composer le lien des élèves'], ['group', 'Temps pour réussir'],
+                              ['radio', 'Temps limité'], ['textbox', 'Nombre de secondes'],
+                              ['radio', 'Sans limite de temps'], ['checkbox', 'Déplacer sans glisser'],
+                              ['textbox', 'Numéro de classe (facultatif)'], ['checkbox', 'Montrer les mesures'],
+                              ['textbox', 'Le lien à donner aux élèves'], ['button', 'Copier le lien'],
+                              ['img', `Code QR du lien ${link}`]]) {
+    assert.equal(await help.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}"`);
+  }
+  assert.match(await help.getByRole('textbox', { name: 'Nombre de secondes' }).getAttribute('aria-describedby'),
+               /LinkSecondsHint/, 'the seconds field says what it takes');
+  assert.equal(await help.getByRole('status').count(), 1, 'the copy is said');
   await vertiso.Close();
 });
 

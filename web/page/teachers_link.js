@@ -70,8 +70,9 @@ function ComposeLink(parameters) {
 // The link's QR code, dark on white with its quiet zone of four modules, in
 // whole screen pixels so that every module is as sharp as a camera needs.
 const kSvg = 'http://www.w3.org/2000/svg';
+// An address is ASCII as the browser gives it; any other character, as UTF-8.
+qrcode.stringToBytes = qrcode.stringToBytesFuncs['UTF-8'];
 function QrCode(page, link) {
-  qrcode.stringToBytes = qrcode.stringToBytesFuncs['UTF-8'];
   const code = qrcode(0, 'M');
   code.addData(link, 'Byte');
   code.make();

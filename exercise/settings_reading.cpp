@@ -182,6 +182,14 @@ std::string FormatScale(double scale) {
   }
 }
 
+// The options of Qt's that are followed by a value.
+bool TakesAValue(std::string_view option) {
+  constexpr std::array<std::string_view, 11> kWithValue{
+      "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+      "-qwindowtitle", "-session", "-style", "-stylesheet", "-display"};
+  return std::find(kWithValue.begin(), kWithValue.end(), option) != kWithValue.end();
+}
+
 }  // namespace
 
 LinkReading ReadLink(std::string_view query) {
@@ -252,7 +260,11 @@ CommandLine ReadOptions(const std::vector<std::string>& arguments, SettingsReadi
       continue;
     }
     if (argument.rfind("--", 0) != 0) {
-      if (argument.rfind('-', 0) == 0) continue;  // the toolkit's own, such as -platform
+      // The toolkit's own, such as -platform offscreen, with its value.
+      if (argument.rfind('-', 0) == 0) {
+        if (TakesAValue(argument)) ++i;
+        continue;
+      }
       line.refusal = "vertiso : " + Quoted(argument) + " n'est pas une option de VERTISO (voir « vertiso --help »).";
       return line;
     }

@@ -44,24 +44,6 @@ std::string TimeBarDescription(TimeLimit limit) {
                          : "Compte le temps passé depuis que tu as appuyé sur le tableau, sans limite";
 }
 
-std::string AdaptedHelp(std::string help, TimeLimit limit) {
-  if (limit == TimeLimit()) return help;
-  if (!limit.Limited()) {
-    const auto intro = help.find("class=\"intro\"");
-    const auto after = intro == std::string::npos ? intro : help.find("</p>", intro);
-    if (after != std::string::npos)
-      help.insert(after + 4, "\n<p class=\"astuce\"><b>Sans limite de temps :</b> ton enseignant a retiré la limite ; "
-                             "les 30&nbsp;secondes dont parle cette aide ne comptent pas pour toi.</p>");
-    return help;
-  }
-  for (const std::string thirty : {"30&nbsp;secondes", "30 secondes"}) {
-    const std::string now = SecondsOf(limit) + thirty.substr(2);
-    for (auto at = help.find(thirty); at != std::string::npos; at = help.find(thirty, at + now.size()))
-      help.replace(at, thirty.size(), now);
-  }
-  return help;
-}
-
 std::string Caption(const TeacherSettings& settings) {
   return settings.classNumber ? "VERTISO - classe " + std::to_string(*settings.classNumber) : "VERTISO";
 }

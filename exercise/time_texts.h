@@ -22,10 +22,6 @@ std::string InstructionSentences(TimeLimit limit);
 std::string ExerciseDescription(TimeLimit limit);
 std::string TimeBarDescription(TimeLimit limit);
 
-// The help page (HTML) as it reads for this time: another time where it
-// says 30 seconds; without a limit, a word first that there is none.
-std::string AdaptedHelp(std::string help, TimeLimit limit);
-
 // The window's caption: with a class number, the number too, so that a
 // teacher sees at a glance which triangles a pupil has.
 std::string Caption(const TeacherSettings& settings);

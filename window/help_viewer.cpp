@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "accessible_roles.h"
+#include "help_page.h"
+#include "settings_window.h"
 
 namespace {
 
@@ -42,6 +44,9 @@ class SealedDocument final : public QTextDocument {
   QVariant loadResource(int /*type*/, const QUrl& /*name*/) override { return {}; }
 };
 
+// The one link that leaves the page: the teacher's settings window.
+const QUrl kSettingsLink(QStringLiteral("vertiso:reglages"));
+
 // True for a link to a named place of the page itself, such as "#temps".
 bool IsPlaceInPage(const QUrl& link) {
   return link.hasFragment() && link.adjusted(QUrl::RemoveFragment).isEmpty();
@@ -55,13 +60,13 @@ QString Notice(const QString& what, const QString& path) {
 
 // The page to show for the help file: its own text, read as UTF-8, or a
 // notice saying why it cannot be shown.
-QString PageFor(const QString& path) {
+QString PageFor(const QString& path, vertiso::TimeLimit limit) {
   const QFileInfo info(path);
   if (!info.exists()) return Notice(QStringLiteral("Le fichier d'aide est introuvable :"), path);
   QFile file(path);
   if (!info.isFile() || !file.open(QIODevice::ReadOnly))
     return Notice(QStringLiteral("Le fichier d'aide ne peut pas être lu :"), path);
-  return QString::fromUtf8(file.readAll());
+  return QString::fromStdString(vertiso::HelpPageFor(file.readAll().toStdString(), limit, vertiso::Edition::Desktop));
 }
 
 // The area that shows the page, in a size a pupil reads with ease; it hands
@@ -99,15 +104,15 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), text_(NewPa
   new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 }
 
-HelpViewer* HelpViewer::Open(QWidget* owner, const QString& helpFilePath) {
+HelpViewer* HelpViewer::Open(QWidget* owner, const QString& helpFilePath, vertiso::TimeLimit limit) {
   auto* viewer = owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
   if (viewer == nullptr) viewer = new HelpViewer(owner);
-  viewer->ShowContents(helpFilePath);
+  viewer->ShowContents(helpFilePath, limit);
   return viewer;
 }
 
-void HelpViewer::ShowContents(const QString& helpFilePath) {
-  text_->setHtml(PageFor(helpFilePath));
+void HelpViewer::ShowContents(const QString& helpFilePath, vertiso::TimeLimit limit) {
+  text_->setHtml(PageFor(helpFilePath, limit));
   text_->verticalScrollBar()->setValue(0);
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
@@ -115,8 +120,9 @@ void HelpViewer::ShowContents(const QString& helpFilePath) {
   activateWindow();
 }
 
-// Any link that leaves the page, whatever its kind, is ignored.
+// Any other link that leaves the page, whatever its kind, is ignored.
 void HelpViewer::FollowLink(const QUrl& link) {
+  if (link == kSettingsLink) SettingsWindow::Open(this);
   if (IsPlaceInPage(link)) text_->scrollToAnchor(link.fragment());
 }
 

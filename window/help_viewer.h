@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "teacher_settings.h"
+
 class QTextBrowser;
 class QUrl;
 
@@ -16,12 +18,13 @@ class HelpViewer : public QWidget {
  public:
   explicit HelpViewer(QWidget* owner);
 
-  // The owner's one viewer, created on first use, showing the file's contents.
-  static HelpViewer* Open(QWidget* owner, const QString& helpFilePath);
+  // The owner's one viewer, created on first use, showing the file's
+  // contents as they read for the time the teacher gave.
+  static HelpViewer* Open(QWidget* owner, const QString& helpFilePath, vertiso::TimeLimit limit = {});
 
   // Reads the file again, shows the top of the page and brings the window to
   // the front. A missing or unreadable file is reported inside the window.
-  void ShowContents(const QString& helpFilePath);
+  void ShowContents(const QString& helpFilePath, vertiso::TimeLimit limit = {});
 
  private:
   void FollowLink(const QUrl& link);

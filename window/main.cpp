@@ -2,9 +2,12 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "desktop_identity.h"
 #include "screen_scale.h"
+#include "start_up.h"
 #include "tform1.h"
 
 namespace {
@@ -24,17 +27,24 @@ void ConnectAccessibilityNow() { QAccessible::isActive(); }
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The teacher's settings come first: --help and --version need no display,
+  // and an option VERTISO does not know starts nothing.
+  const StartUp start = ReadStartUp(std::vector<std::string>(argv + 1, argv + argc));
+  std::fputs(start.output.c_str(), stdout);
+  std::fputs(start.errors.c_str(), stderr);
+  if (start.exitStatus) return *start.exitStatus;
   if (!HasDisplay()) {
     std::fputs("VERTISO a besoin d'un affichage graphique : aucun n'est disponible "
                "(ni DISPLAY, ni WAYLAND_DISPLAY).\n", stderr);
     return 1;
   }
   KeepScaleFactorAtLeastOne();
+  ScaleWindowBy(start.settings.windowScale);
   QApplication app(argc, argv);
   IdentifyToDesktop();
   ConnectAccessibilityNow();
   QApplication::setApplicationVersion(QStringLiteral(VERTISO_VERSION));
-  TForm1 Form1;
+  TForm1 Form1(nullptr, std::nullopt, start.settings);
   GiveWindowIconOnceDrawn(&Form1);
   Form1.show();
   return QApplication::exec();

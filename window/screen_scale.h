@@ -7,3 +7,8 @@
 // A scale factor asked for below 1 (QT_SCALE_FACTOR) is taken as 1 instead.
 // Call before the application object exists.
 void KeepScaleFactorAtLeastOne();
+
+// The teacher's window size: the whole window, its boxes and its help drawn
+// `times` as large, sharp, by the same means as a denser screen. 1 leaves the
+// system's scale as it is. Call before the application object exists.
+void ScaleWindowBy(double times);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "accessible_roles.h"
@@ -158,11 +159,15 @@ bool TForm1::event(QEvent* event) {
 // made before every button is up, but never the moves or the release that
 // follow it: the vertex that press grabbed would stay held, and jump to the
 // pointer at the next drag. The window itself sees every release, taken by a
-// widget or not: when the last button is up, nothing may be held any more.
+// widget or not, before the widget does: once the last button is up and the
+// release has gone where Qt sends it, a release the board never got lets go.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-    session_->CancelPointer();
+      static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+    QTimer::singleShot(0, this, [this, seen = boardReleases_] {
+      if (boardReleases_ == seen) session_->CancelPointer();
+    });
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -192,7 +197,7 @@ void TForm1::SpeedButton1Click() { close(); }
 
 void TForm1::SpeedButton2Click() { session_->Encore(); }
 
-void TForm1::SpeedButton3Click() { HelpViewer::Open(this, QString::fromUtf8(kHelpFilePath)); }
+void TForm1::SpeedButton3Click() { HelpViewer::Open(this, QString::fromUtf8(kHelpFilePath), settings_.time); }
 
 void TForm1::DrawTriplet() { session_->Paint(); }
 
@@ -209,6 +214,9 @@ void TForm1::TableauBleuKeyDown(int Key, Qt::KeyboardModifiers Shift, bool Repea
 
 void TForm1::TableauBleuMouseMove(int X, int Y) { session_->Move(X, Y); }
 
-void TForm1::TableauBleuMouseUp() { session_->Release(); }
+void TForm1::TableauBleuMouseUp() {
+  ++boardReleases_;
+  session_->Release();
+}
 
 void TForm1::TimerChronoTimer() { session_->TimerFired(); }

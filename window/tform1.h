@@ -71,4 +71,5 @@ class TForm1 : public QWidget {
   int FixedWidth = 0;
   int FixedHeight = 0;
   bool buildingControls_ = false;
+  int boardReleases_ = 0;  // the releases the board passed on
 };

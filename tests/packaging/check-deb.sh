@@ -2,7 +2,7 @@
 # Makes the Debian package of a built tree with CPack, in a scratch folder,
 # and checks it: its control fields, its dependencies (computed from the
 # binary, and satisfied on this machine), its file list, and then the files
-# themselves once unpacked into a scratch root.
+# themselves once unpacked into a scratch root, the manual page rendered.
 #
 # A build configured for another prefix than /usr cannot make a correct
 # package: there the check is that cpack refuses, saying why, and the test
@@ -25,6 +25,7 @@ skipped=77
 
 app_id=fr.vertiso.vertiso
 help_file=/usr/share/VERTISO/VERTISO.HLP
+manual=usr/share/man/man6/vertiso.6.gz
 icon_sizes=(16 22 24 32 48 64 128 256)
 
 failures=0
@@ -34,7 +35,7 @@ fail() {
 }
 
 [ -x "$program" ] || { echo "FAIL: $program is not built"; exit 1; }
-for tool in dpkg-deb dpkg-query dpkg-shlibdeps file desktop-file-validate appstreamcli; do
+for tool in dpkg-deb dpkg-query dpkg-shlibdeps file desktop-file-validate appstreamcli man; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/packages, test:)"; exit 1; }
 done
 
@@ -121,6 +122,7 @@ expected=(
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   ./usr/share/doc/vertiso/copyright
   ./usr/share/doc/vertiso/changelog.Debian.gz
+  "./$manual"
 )
 for size in "${icon_sizes[@]}"; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -163,8 +165,10 @@ if ! validation=$(appstreamcli validate-tree --no-net --pedantic --strict "$root
   fail "appstreamcli validate-tree: $validation"
 fi
 
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$root/usr/bin/$exec_name" ] || fail "the desktop entry runs '$exec_name', not in usr/bin"
+# The entry itself and each of its actions.
+while read -r exec_name; do
+  [ -x "$root/usr/bin/$exec_name" ] || fail "the desktop entry runs '$exec_name', not in usr/bin"
+done < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] ||
   fail "the desktop entry's icon '$icon_name' is not in the package"
@@ -174,6 +178,21 @@ changelog=$(gzip -dc "$root/usr/share/doc/vertiso/changelog.Debian.gz" | head -n
   fail "the Debian changelog starts with '$changelog', not version $version-1"
 release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$release" = "$version" ] || fail "the metainfo's latest release is '$release', not $version"
+
+# The manual page: `man` renders it without a warning (as lintian asks),
+# under its name, for this version, naming the help where the package puts it.
+if [ -f "$root/$manual" ]; then
+  if ! rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/$manual" 2>"$scratch/man-warnings"); then
+    fail "man -l could not render $manual"
+  fi
+  [ ! -s "$scratch/man-warnings" ] || fail "man -l warns about $manual: $(cat "$scratch/man-warnings")"
+  grep -q '^VERTISO(6) ' <<<"$rendered" || fail "the manual page is not VERTISO(6): $(head -n 1 <<<"$rendered")"
+  grep -qF "VERTISO $version" <<<"$rendered" || fail "the manual page does not say version $version"
+  grep -qF "$help_file" <<<"$rendered" || fail "the manual page does not name $help_file"
+  for heading in NOM SYNOPSIS DESCRIPTION OPTIONS FICHIERS; do
+    grep -qx "$heading" <<<"$rendered" || fail "the manual page has no $heading"
+  done
+fi
 
 for size in "${icon_sizes[@]}"; do
   png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png

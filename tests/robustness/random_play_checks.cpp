@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "board_on_screen.h"
+#include "board_view.h"
 #include "chrono_timer.h"
 #include "paint_box.h"
 #include "random_play_driver.h"
@@ -23,16 +24,28 @@ const QRgb kYellow = qRgb(255, 255, 0);
 
 bool IsYellow(QRgb pixel) { return (pixel | 0xFF000000u) == kYellow; }
 
-// Within a pixel and a half of a side of the triangle.
+// Within a pixel and a half of the segment from (ax, ay) to (bx, by).
+bool NearSegment(double ax, double ay, double bx, double by, int x, int y) {
+  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+  double u = len2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / len2 : 0;
+  u = std::clamp(u, 0.0, 1.0);
+  const double px = ax + u * dx - x, py = ay + u * dy - y;
+  return px * px + py * py <= 2.25;
+}
+
 bool NearSide(const vertiso::TTriplet& t, int x, int y) {
-  for (int i = 1; i <= 3; ++i) {
-    const double ax = t[i].X, ay = t[i].Y, bx = t[i % 3 + 1].X, by = t[i % 3 + 1].Y;
-    const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
-    double u = len2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / len2 : 0;
-    u = std::clamp(u, 0.0, 1.0);
-    const double px = ax + u * dx - x, py = ay + u * dy - y;
-    if (px * px + py * py <= 2.25) return true;
-  }
+  for (int i = 1; i <= 3; ++i)
+    if (NearSegment(t[i].X, t[i].Y, t[i % 3 + 1].X, t[i % 3 + 1].Y, x, y)) return true;
+  return false;
+}
+
+// On the diamond that marks vertex `marked` as held, when one is.
+bool NearMark(const vertiso::TTriplet& t, int marked, int x, int y) {
+  if (marked == 0) return false;
+  const double cx = t[marked].X, cy = t[marked].Y, r = vertiso::kHeldMarkRadius;
+  const double corners[][2] = {{cx - r, cy}, {cx, cy - r}, {cx + r, cy}, {cx, cy + r}};
+  for (int i = 0; i < 4; ++i)
+    if (NearSegment(corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1], x, y)) return true;
   return false;
 }
 
@@ -47,7 +60,7 @@ bool NearVertexOrLabel(const vertiso::TTriplet& t, int x, int y) {
 
 // Pixels neither navy nor yellow, and yellow ones away from the triangle:
 // the first of each.
-std::string StrayPixels(const QImage& image, const vertiso::TTriplet& t) {
+std::string StrayPixels(const QImage& image, const vertiso::TTriplet& t, int marked) {
   std::ostringstream why;
   int strays = 0, foreign = 0;
   for (int y = 0; y < image.height(); ++y) {
@@ -59,7 +72,7 @@ std::string StrayPixels(const QImage& image, const vertiso::TTriplet& t) {
         if (foreign++ == 0) why << "pixel (" << x << ", " << y << ") is neither yellow nor navy; ";
         continue;
       }
-      if (!NearSide(t, x, y) && !NearVertexOrLabel(t, x, y) && strays++ == 0)
+      if (!NearSide(t, x, y) && !NearVertexOrLabel(t, x, y) && !NearMark(t, marked, x, y) && strays++ == 0)
         why << "yellow at (" << x << ", " << y << ") away from the triangle; ";
     }
   }
@@ -195,7 +208,7 @@ std::string WindowDriver::CheckPixels() {
   const QImage image = OnScreen(*board).pixels;  // one device pixel per board pixel at this scale
   if (image.size() != QSize(359, 260)) return "the board on screen has the wrong size; ";
   const auto& t = form_->Board().Triplet;
-  std::string checked = StrayPixels(image, t) + MissingTriangle(image, t);
+  std::string checked = StrayPixels(image, t, model_->Marked()) + MissingTriangle(image, t);
   if (!checked.empty()) checked = "on screen: " + checked;
   return checked + StalePixels(*board).toStdString();
 }

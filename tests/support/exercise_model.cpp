@@ -122,6 +122,7 @@ void ExerciseModel::StartRule() {
 
 void ExerciseModel::Press(std::int64_t x, std::int64_t y) {
   StartRule();
+  heldByKey = false;
   // The last vertex within three pixels on both axes is held.
   for (std::size_t i = 0; i < 3; ++i) {
     const Wide dx = static_cast<Wide>(vertices[i].x) - x;
@@ -136,6 +137,7 @@ void ExerciseModel::Move(std::int64_t x, std::int64_t y) {
 
 void ExerciseModel::TouchPress(std::int64_t x, std::int64_t y) {
   StartRule();
+  heldByKey = false;
   // The nearest vertex within 16 pixels on both axes, the later one of equally
   // near ones; none in reach, none held.
   held = 0;
@@ -159,6 +161,7 @@ void ExerciseModel::KeyHold(int number) {
   if (held != 0) Release();  // the first one is let go, and judged
   StartRule();
   held = number;
+  heldByKey = true;
 }
 
 void ExerciseModel::KeyStep(std::int64_t dx, std::int64_t dy) {

@@ -109,6 +109,10 @@ class ExerciseModel {
   // State, as the window must show it.
   Triangle vertices{};
   int held = 0;
+  // The vertex held was taken by its key, not by a pointer: the board marks
+  // it while it is held.
+  bool heldByKey = false;
+  int Marked() const { return heldByKey ? held : 0; }
   bool timerOn = false;
   int count = 0;
   bool iso = false, equi = false, rect = false;

@@ -44,6 +44,15 @@ bool SideDrawn(const BoardPicture& picture, QPoint p, QPoint q) {
   return true;
 }
 
+// The mark of a held vertex: a diamond around it, its corners seven pixels
+// left, above, right and below it. Seed 1's B (319, 252) has its left and
+// lower corners clear of the sides and of its letter.
+bool MarkedAround(const BoardPicture& picture, QPoint vertex) {
+  const QPoint left = vertex + QPoint(-7, 0), below = vertex + QPoint(0, 7);
+  return YellowNear(picture, QPointF(left) + QPointF(0.5, 0.5)) && YellowNear(picture, QPointF(below) + QPointF(0.5, 0.5)) &&
+         SideDrawn(picture, left, below);
+}
+
 // Presses on FROM, visits each of POINTS, checking the board after each move,
 // and releases on the last one.
 void DragThrough(TForm1& form, QPoint from, std::initializer_list<QPoint> points) {
@@ -147,6 +156,43 @@ class BoardDrawingTest : public QObject {
     QCOMPARE(VertexOf(*form_, 2), to);
     const QString stale = StalePixels(*BoardOf(*form_));
     QVERIFY2(stale.isEmpty(), qPrintable(stale));
+  }
+
+  // A vertex held by its key is marked on the board, the mark drawn and
+  // erased with the triangle: after each step the screen shows exactly the
+  // board painted afresh, and once B is let go, no mark.
+  void aVertexHeldByItsKeyIsMarkedUntilLetGo() {
+    PaintBox* board = BoardOf(*form_);
+    board->setFocus(Qt::OtherFocusReason);
+    const QPoint b = VertexOf(*form_, 2);
+    QVERIFY(!MarkedAround(Picture(*form_), b));
+    QTest::keyClick(board, Qt::Key_B);
+    QVERIFY(MarkedAround(Picture(*form_), b));
+    QTest::keyClick(board, Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(MarkedAround(Picture(*form_), b - QPoint(10, 0)));
+    QVERIFY2(StalePixels(*board).isEmpty(), qPrintable(StalePixels(*board)));
+    QTest::keyClick(board, Qt::Key_Return);
+    QVERIFY(!MarkedAround(Picture(*form_), b - QPoint(10, 0)));
+    QVERIFY2(StalePixels(*board).isEmpty(), qPrintable(StalePixels(*board)));
+  }
+
+  // Moving without dragging: the press and release that hold B mark it; the
+  // press that takes it elsewhere leaves no mark anywhere.
+  void aVertexHeldByAPressAndReleaseIsMarkedUntilTaken() {
+    vertiso::TeacherSettings settings;
+    settings.withoutDragging = true;
+    form_ = MakeForm(1, settings);
+    PaintBox* board = BoardOf(*form_);
+    const QPoint b = VertexOf(*form_, 2);
+    QTest::mousePress(board, Qt::LeftButton, {}, b);
+    QVERIFY2(!MarkedAround(Picture(*form_), b), "a vertex under the pointer needs no mark");
+    QTest::mouseRelease(board, Qt::LeftButton, {}, b);
+    QVERIFY(MarkedAround(Picture(*form_), b));
+    QTest::mousePress(board, Qt::LeftButton, {}, {200, 60});
+    QVERIFY(!MarkedAround(Picture(*form_), b));
+    QVERIFY(!MarkedAround(Picture(*form_), {200, 60}));
+    QTest::mouseRelease(board, Qt::LeftButton, {}, {200, 60});
+    QVERIFY2(StalePixels(*board).isEmpty(), qPrintable(StalePixels(*board)));
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "desktop_identity.h"
+#include "start_up.h"
 #include "window_fixture.h"
 
 namespace {
@@ -48,6 +49,27 @@ class DesktopIdentityTest : public QObject {
     const QByteArrayList lines = entry.readAll().split('\n');
     QVERIFY(lines.contains("Icon=" + QGuiApplication::desktopFileName().toUtf8()));
     QVERIFY(lines.contains("Exec=" + QGuiApplication::applicationName().toUtf8()));
+  }
+
+  // The entry's actions offer the common settings: each starts with the time
+  // its name says, and nothing said of its options.
+  void theEntrysActionsStartWithTheirSettings() {
+    QFile entry(kPackaging + "/fr.vertiso.vertiso.desktop");
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QMap<QString, vertiso::TimeLimit> given;
+    QString action;
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+      if (line.startsWith("[Desktop Action ")) action = QString::fromUtf8(line.mid(16).chopped(1));
+      if (action.isEmpty() || !line.startsWith("Exec=vertiso ")) continue;
+      std::vector<std::string> arguments;
+      for (const QByteArray& argument : line.mid(13).split(' ')) arguments.push_back(argument.toStdString());
+      const StartUp start = ReadStartUp(arguments);
+      QVERIFY2(!start.exitStatus && start.errors.empty(), line.constData());
+      given[action] = start.settings.time;
+    }
+    QCOMPARE(given.value("tiers-temps"), vertiso::TimeLimit::Seconds(40));
+    QCOMPARE(given.value("sans-limite"), vertiso::TimeLimit::None());
+    QCOMPARE(given.size(), 2);
   }
 
   // The icon comes once the window's first painting is on the screen, and

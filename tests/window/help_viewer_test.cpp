@@ -13,48 +13,12 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "help_links.h"
 #include "help_viewer.h"
 
 namespace {
 
 const QString kHelpFile = QStringLiteral(VERTISO_HELP_SOURCE);
-
-// Cursor at the first run of text whose format satisfies match; null if none.
-template <typename Match>
-QTextCursor FindText(QTextDocument* doc, Match match) {
-  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      if (!match(it.fragment().charFormat())) continue;
-      QTextCursor cursor(doc);
-      cursor.setPosition(it.fragment().position());
-      return cursor;
-    }
-  }
-  return {};
-}
-
-QTextCursor PlaceNamed(QTextDocument* doc, const QString& name) {
-  return FindText(doc, [&](const QTextCharFormat& f) { return f.anchorNames().contains(name); });
-}
-
-QTextCursor LinkTo(QTextDocument* doc, const QString& href) {
-  return FindText(doc, [&](const QTextCharFormat& f) { return f.anchorHref() == href; });
-}
-
-QStringList AllLinks(QTextDocument* doc) {
-  QStringList links;
-  FindText(doc, [&](const QTextCharFormat& f) {
-    if (!f.anchorHref().isEmpty()) links << f.anchorHref();
-    return false;
-  });
-  return links;
-}
-
-// Clicks the pointer on the text just after the cursor.
-void ClickOn(QTextBrowser* text, QTextCursor at) {
-  at.movePosition(QTextCursor::NextCharacter);
-  QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(at).center());
-}
 
 // Enough paragraphs that the page scrolls in the viewer.
 QString Filler() { return QStringLiteral("<p>Texte pour remplir la page.</p>").repeated(80); }
@@ -158,6 +122,7 @@ void HelpViewerTest::everyLinkOfTheHelpFileLeadsToAPlaceInIt() {
   const QStringList links = AllLinks(doc);
   QVERIFY(links.size() >= 6);
   for (const QString& link : links) {
+    if (link == QStringLiteral("vertiso:reglages")) continue;  // the settings window: settings_window_test
     QVERIFY2(link.startsWith('#'), qPrintable(link));
     QVERIFY2(!PlaceNamed(doc, link.mid(1)).isNull(), qPrintable(link));
   }
@@ -165,7 +130,7 @@ void HelpViewerTest::everyLinkOfTheHelpFileLeadsToAPlaceInIt() {
 
 void HelpViewerTest::linkOfTheContentsBringsItsPlaceIntoView_data() {
   QTest::addColumn<QString>("place");
-  for (const char* place : {"but", "deplacer", "clavier", "triangles", "temps", "boutons", "enseignant"})
+  for (const char* place : {"but", "deplacer", "clavier", "triangles", "temps", "boutons", "enseignant", "reglages"})
     QTest::newRow(place) << QString::fromLatin1(place);
 }
 

@@ -7,11 +7,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTabletEvent>
 #include <QToolButton>
 
 #include "heard_by_screen_reader.h"
+#include "settings_reading.h"
 #include "window_fixture.h"
 
 namespace {
@@ -25,6 +28,26 @@ QJsonObject Table() {
 QPoint PointOf(const QJsonValue& value) {
   const QJsonArray xy = value.toArray();
   return {xy.at(0).toInt(), xy.at(1).toInt()};
+}
+
+// A session's teacher's settings, written as a settings file says them and
+// read as the program reads that file.
+vertiso::TeacherSettings SettingsOf(const QJsonObject& session) {
+  std::string file;
+  const QJsonObject settings = session["settings"].toObject();
+  for (auto it = settings.begin(); it != settings.end(); ++it)
+    file += it.key().toStdString() + "=" + it.value().toString().toStdString() + "\n";
+  vertiso::SettingsReading reading;
+  vertiso::ReadSettingsFile(file, "session", reading);
+  if (!reading.problems.empty()) qFatal("%s", reading.problems.front().c_str());
+  return reading.settings;
+}
+
+QPointingDevice* Pen() {
+  static QPointingDevice pen(QStringLiteral("pen"), 1, QInputDevice::DeviceType::Stylus,
+                             QPointingDevice::PointerType::Pen,
+                             QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+  return &pen;
 }
 
 QPointingDevice* TouchScreen() {
@@ -123,6 +146,7 @@ class SessionPlayer {
   void Act(const QJsonObject& step) {
     PaintBox* board = BoardOf(form_);
     const bool finger = step["with"].toString() == QStringLiteral("finger");
+    if (step["with"].toString() == QStringLiteral("pen")) return PenAct(step);
     if (step.contains("press")) {
       pointer_ = PointOf(step["press"]);
       if (finger) {
@@ -159,6 +183,21 @@ class SessionPlayer {
     }
     if (step.contains("button")) return ClickButton(step["button"].toString());
     if (step.contains("choose")) return Choose(step["choose"].toString());
+  }
+
+  // Qt Test has no pen: its events go to the window as a tablet's driver
+  // would have Qt send them.
+  void PenAct(const QJsonObject& step) {
+    if (step.contains("press") || step.contains("move")) pointer_ = PointOf(step[step.contains("press") ? "press" : "move"]);
+    const QEvent::Type type = step.contains("press") ? QEvent::TabletPress
+                              : step.contains("move") ? QEvent::TabletMove
+                                                      : QEvent::TabletRelease;
+    const Qt::MouseButton button = type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton;
+    const QPointF at = BoardOf(form_)->mapTo(&form_, pointer_);
+    QWindow* window = form_.windowHandle();
+    QTabletEvent event(type, Pen(), at, window->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, button, buttons);
+    QCoreApplication::sendEvent(window, &event);
   }
 
   QTest::QTouchEventWidgetSequence Touch() { return QTest::touchEvent(BoardOf(form_), TouchScreen(), false); }
@@ -233,6 +272,9 @@ class SessionPlayer {
       QCOMPARE(said_, then["said"].toString());
     }
     if (then.contains("closed")) QCOMPARE(!form_.isVisible(), then["closed"].toBool());
+    if (then.contains("title")) QCOMPARE(form_.windowTitle(), then["title"].toString());
+    if (then.contains("instructions"))
+      QCOMPARE(form_.findChild<QPlainTextEdit*>("Enonce")->toPlainText(), then["instructions"].toString());
   }
 
   TForm1& form_;
@@ -265,7 +307,9 @@ class PupilSessionsTest : public QObject {
 
   void playsAsRecorded() {
     QFETCH(QJsonObject, session);
-    auto form = MakeForm(static_cast<std::uint32_t>(session["seed"].toInt()));
+    const std::optional<std::uint32_t> seed =
+        session["seed"].isNull() ? std::nullopt : std::optional(static_cast<std::uint32_t>(session["seed"].toInt()));
+    auto form = MakeForm(seed, SettingsOf(session));
     const QJsonArray deal = session["deal"].toArray();
     for (int i = 1; i <= 3; ++i) QCOMPARE(VertexOf(*form, i), PointOf(deal.at(i - 1)));
     SessionPlayer(*form, Table()["texts"].toObject()).Play(session["steps"].toArray());

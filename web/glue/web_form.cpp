@@ -10,6 +10,7 @@
 #include <string>
 
 #include "exercise_session.h"
+#include "help_page.h"
 #include "link_writing.h"
 #include "page.h"
 #include "page_board.h"
@@ -24,9 +25,9 @@ struct Form {
   // Made afresh at each opening, with the settings of the link it was opened with.
   std::optional<vertiso::ExerciseSession> session;
   vertiso::LinkReading link;
-  // A text the page hands the rules, written in their memory.
+  // A text the page hands the rules, written in their memory, and one they
+  // hand back.
   std::string fromPage;
-  // One the rules hand the page, ended by a zero byte.
   std::string toPage;
 };
 
@@ -48,6 +49,16 @@ EMSCRIPTEN_KEEPALIVE char* TextFromPage(int length) {
   return Form1().fromPage.data();
 }
 
+// The help page (in TextFromPage) as this page shows it, for the time the
+// teacher gave: its length, its bytes at TextToPage().
+EMSCRIPTEN_KEEPALIVE int AdaptHelp() {
+  Form& form = Form1();
+  form.toPage = vertiso::HelpPageFor(form.fromPage, form.link.settings.time, vertiso::Edition::Page);
+  return static_cast<int>(form.toPage.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* TextToPage() { return Form1().toPage.data(); }
+
 // The link's parameters (location.search, in TextFromPage), for the next
 // FormCreate: 1 when they named any teacher's setting.
 EMSCRIPTEN_KEEPALIVE int ReadLink() {
@@ -56,15 +67,16 @@ EMSCRIPTEN_KEEPALIVE int ReadLink() {
 }
 
 // The link a teacher composes in the help's form: the form's choices, as
-// link parameters (in TextFromPage), read as the page would read them. Gives
-// the parameters that say what was understood, on a line, then a line for
-// each choice that was not. The exercise's own link is left as it is.
-EMSCRIPTEN_KEEPALIVE const char* ComposeLink() {
+// link parameters (in TextFromPage), read as the page would read them. Its
+// length, and at TextToPage() the parameters that say what was understood,
+// on a line, then a line for each choice that was not. The exercise's own
+// link is left as it is.
+EMSCRIPTEN_KEEPALIVE int ComposeLink() {
   const vertiso::LinkReading reading = vertiso::ReadLink(Form1().fromPage);
   std::string& composed = Form1().toPage;
   composed = vertiso::LinkQuery(reading.settings);
   for (const std::string& problem : reading.problems) composed += "\n" + problem;
-  return composed.c_str();
+  return static_cast<int>(composed.size());
 }
 
 // A fresh exercise on a page just opened, or opened again from the closing

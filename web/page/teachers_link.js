@@ -61,9 +61,8 @@ function PageAddress() {
 // and what they did not, one sentence each.
 function ComposeLink(parameters) {
   GiveRules(parameters);
-  const at = rules.ComposeLink();
-  const length = new Uint8Array(rules.memory.buffer, at).indexOf(0);
-  const [understood, ...problems] = RulesText(at, length).split('\n');
+  const length = rules.ComposeLink();
+  const [understood, ...problems] = RulesText(rules.TextToPage(), length).split('\n');
   return { understood, problems };
 }
 

@@ -45,7 +45,8 @@ function ShowHelp(show) {
     document.head.append(script);
     return;
   }
-  if (show && !$('HelpPage').srcdoc) $('HelpPage').srcdoc = VertisoHelp;
+  // Before the rules have started (a press on Aide within the first instants), as the file reads.
+  if (show && !$('HelpPage').srcdoc) $('HelpPage').srcdoc = rules ? HelpAsShown() : VertisoHelp;
   if (show === $('Help').hidden) {
     if (show) focusBeforeHelp = document.activeElement;
     else focusBeforeHelp?.focus({ preventScroll: true });
@@ -53,6 +54,13 @@ function ShowHelp(show) {
   $('Help').hidden = !show;
   FitToWindow();
   if (show) $('CloseHelp').focus();
+}
+
+// The one help file, as the rules adapt it for the page and the time given.
+function HelpAsShown() {
+  GiveRules(VertisoHelp);
+  const length = rules.AdaptHelp();
+  return RulesText(rules.TextToPage(), length);
 }
 
 // Speed buttons: pressed, they leave the keyboard where it is.

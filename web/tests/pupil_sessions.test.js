@@ -44,6 +44,8 @@ async function State(vertiso) {
       // a screen reader does not say.
       said: document.getElementById('Said').textContent.replace(/\u00a0$/, ''),
       closed: !document.getElementById('Closed').hidden,
+      title: document.title,
+      instructions: document.getElementById('Enonce').value,
     };
   });
 }
@@ -73,6 +75,7 @@ class SessionPlayer {
 
   async Act(step) {
     const finger = step.with === 'finger';
+    if (step.with === 'pen') return this.PenAct(step);
     if (step.press) {
       this.pointer = step.press;
       return finger ? this.vertiso.Touch('start', [{ id: 1, at: step.press }]) : this.Mouse('down', step.press);
@@ -90,6 +93,12 @@ class SessionPlayer {
     if (step.button) return this.tab.ClickOn(kButtons[step.button]);
     if (step.choose) return this.vertiso.Answer(step.choose);
     return undefined;
+  }
+
+  async PenAct(step) {
+    if (step.press || step.move) this.pointer = step.press ?? step.move;
+    const type = step.press ? 'down' : step.move ? 'move' : 'up';
+    return this.tab.Pen(type, ...(await this.vertiso.OnScreen(this.pointer)));
   }
 
   async Mouse(action, at) {
@@ -110,8 +119,10 @@ class SessionPlayer {
 
 for (const session of table.sessions) {
   const byFinger = session.steps.some((step) => step.with === 'finger');
-  test(`a pupil's session: ${session.name}`, { skip: byFinger && !can.touch && cannot.touch }, async () => {
-    const vertiso = await OpenExercise(browser, { seed: session.seed, touch: byFinger });
+  const byPen = session.steps.some((step) => step.with === 'pen');
+  const skip = (byFinger && !can.touch && cannot.touch) || (byPen && !can.pen && cannot.pen);
+  test(`a pupil's session: ${session.name}`, { skip }, async () => {
+    const vertiso = await OpenExercise(browser, { seed: session.seed, touch: byFinger, settings: session.settings });
     assert.deepEqual(await vertiso.Vertices(), session.deal, 'the seed deals the recorded triangle');
     await new SessionPlayer(vertiso).Play(session.steps);
     await vertiso.Close();

@@ -10,7 +10,8 @@ const { PNG } = require('pngjs');
 const { LaunchChromium } = require('./engines/chromium');
 const { LaunchBrowser, engine, can, cannot } = require('./engines');
 
-const kBuilt = path.resolve(__dirname, '../../build/web');
+// The built folder, or another copy of it (VERTISO_WEB_FOLDER: the release's zip, unzipped).
+const kBuilt = path.resolve(process.env.VERTISO_WEB_FOLDER || path.join(__dirname, '../../build/web'));
 const kPageUrl = pathToFileURL(path.join(kBuilt, 'index.html')).href;
 const kBoard = { width: 359, height: 260 };
 const kTick = 500;
@@ -40,9 +41,13 @@ const shapes = {
 // The exercise's page in a fresh tab, its clock in the test's hands (stopped:
 // time moves only when the test says so). `before` runs in the page before
 // its own scripts.
+// `settings`: the teacher's, as the link's parameters ({ temps: '40' }).
 async function OpenExercise(browser, { seed = 1, touch = false, viewport = { width: 1174, height: 670 },
-                                       deviceScaleFactor = 1, url = kPageUrl, before = null } = {}) {
-  const tab = await browser.OpenTab({ url: `${url}${seed === null ? '' : `?seed=${seed}`}`, viewport,
+                                       deviceScaleFactor = 1, url = kPageUrl, before = null, settings = {} } = {}) {
+  const parameters = new URLSearchParams(seed === null ? {} : { seed: String(seed) });
+  for (const [key, value] of Object.entries(settings)) parameters.append(key, value);
+  const query = parameters.toString();
+  const tab = await browser.OpenTab({ url: `${url}${query ? `?${query}` : ''}`, viewport,
                                       deviceScaleFactor, touch, before });
   await Started(tab);
   return new Exercise(tab);

@@ -1,0 +1,146 @@
+#include "settings_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "settings_files.h"
+
+namespace {
+
+// The window's sizes, in quarters as the settings take them.
+constexpr double kSizes[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+
+QString SizeName(double size) { return QString::number(size).replace(QLatin1Char('.'), QLatin1Char(',')) + " ×"; }
+
+QString Joined(const std::vector<std::string>& lines) {
+  QStringList joined;
+  for (const std::string& line : lines) joined << QString::fromStdString(line);
+  return joined.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      seconds_(new QSpinBox(this)),
+      noLimit_(new QCheckBox(QStringLiteral("Sans limite de temps"), this)),
+      withoutDragging_(new QCheckBox(QStringLiteral("Déplacer un sommet sans glisser"), this)),
+      classed_(new QCheckBox(QStringLiteral("Les mêmes triangles pour la classe n°"), this)),
+      classNumber_(new QSpinBox(this)),
+      measures_(new QCheckBox(QStringLiteral("Montrer les côtés et l'angle après chaque relâchement"), this)),
+      size_(new QComboBox(this)),
+      said_(new QLabel(this)) {
+  setObjectName(QStringLiteral("SettingsWindow"));
+  setWindowTitle(QStringLiteral("VERTISO - Réglages de l'enseignant"));
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  seconds_->setObjectName(QStringLiteral("Seconds"));
+  seconds_->setRange(vertiso::TimeLimit::kFewestSeconds, vertiso::TimeLimit::kMostSeconds);
+  seconds_->setSuffix(QStringLiteral(" secondes"));
+  seconds_->setAccessibleName(QStringLiteral("Temps pour réussir"));
+  noLimit_->setObjectName(QStringLiteral("NoLimit"));
+  connect(noLimit_, &QCheckBox::toggled, seconds_, &QWidget::setDisabled);
+  withoutDragging_->setObjectName(QStringLiteral("WithoutDragging"));
+  classed_->setObjectName(QStringLiteral("Classed"));
+  classNumber_->setObjectName(QStringLiteral("ClassNumber"));
+  classNumber_->setRange(vertiso::kFewestClass, vertiso::kMostClass);
+  classNumber_->setAccessibleName(QStringLiteral("Numéro de classe"));
+  connect(classed_, &QCheckBox::toggled, classNumber_, &QWidget::setEnabled);
+  measures_->setObjectName(QStringLiteral("Measures"));
+  size_->setObjectName(QStringLiteral("WindowSize"));
+  size_->setAccessibleName(QStringLiteral("Taille de la fenêtre"));
+  for (const double size : kSizes) size_->addItem(SizeName(size), size);
+  said_->setObjectName(QStringLiteral("Said"));
+  said_->setWordWrap(true);
+  said_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+  auto* time = new QHBoxLayout;
+  time->addWidget(seconds_);
+  time->addWidget(noLimit_);
+  auto* classRow = new QHBoxLayout;
+  classRow->addWidget(classed_);
+  classRow->addWidget(classNumber_);
+  classRow->addStretch();
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Temps :"), time);
+  form->addRow(new QLabel(QStringLiteral("30 secondes sans réglage ; 40 secondes : le tiers-temps."), this));
+  form->addRow(withoutDragging_);
+  form->addRow(classRow);
+  form->addRow(measures_);
+  form->addRow(QStringLiteral("Taille de la fenêtre :"), size_);
+
+  auto* save = new QPushButton(QStringLiteral("&Enregistrer"), this);
+  save->setObjectName(QStringLiteral("Save"));
+  save->setDefault(true);
+  auto* close = new QPushButton(QStringLiteral("&Fermer"), this);
+  close->setObjectName(QStringLiteral("Close"));
+  connect(save, &QPushButton::clicked, this, &SettingsWindow::Save);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(save);
+  buttons->addWidget(close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(said_);
+  layout->addLayout(buttons);
+}
+
+// Escape closes it, wherever the keyboard is in it, as it closes a box.
+void SettingsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+SettingsWindow* SettingsWindow::Open(QWidget* owner) {
+  auto* window = owner->findChild<SettingsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (window == nullptr) window = new SettingsWindow(owner);
+  const vertiso::SettingsReading files = settings_files::ReadAll();
+  window->Show(files.settings);
+  window->said_->setText(Joined(files.problems));
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+void SettingsWindow::Show(const vertiso::TeacherSettings& s) {
+  noLimit_->setChecked(!s.time.Limited());
+  seconds_->setValue(s.time.Limited() ? s.time.LimitSeconds() : vertiso::TimeLimit::kDefaultSeconds);
+  seconds_->setDisabled(!s.time.Limited());
+  withoutDragging_->setChecked(s.withoutDragging);
+  classed_->setChecked(s.classNumber.has_value());
+  classNumber_->setValue(s.classNumber.value_or(vertiso::kFewestClass));
+  classNumber_->setEnabled(s.classNumber.has_value());
+  measures_->setChecked(s.measures);
+  size_->setCurrentIndex(std::max(0, size_->findData(s.windowScale)));
+}
+
+vertiso::TeacherSettings SettingsWindow::Chosen() const {
+  vertiso::TeacherSettings s;
+  s.time = noLimit_->isChecked() ? vertiso::TimeLimit::None() : vertiso::TimeLimit::Seconds(seconds_->value());
+  s.withoutDragging = withoutDragging_->isChecked();
+  if (classed_->isChecked()) s.classNumber = classNumber_->value();
+  s.measures = measures_->isChecked();
+  s.windowScale = size_->currentData().toDouble();
+  return s;
+}
+
+void SettingsWindow::Save() {
+  const auto problem = settings_files::SaveForAccount(Chosen());
+  said_->setText(problem ? QString::fromStdString(*problem)
+                         : QStringLiteral("Enregistré dans %1. Ces réglages serviront au prochain lancement de VERTISO.")
+                               .arg(QString::fromStdString(settings_files::AccountPath())));
+}

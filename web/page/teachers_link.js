@@ -9,7 +9,7 @@
 
 const kLinkForm = `
 <form class="lien" aria-labelledby="LinkTitle" novalidate>
-  <h3 id="LinkTitle">Composer le lien des élèves</h3>
+  <h4 id="LinkTitle">Composer le lien des élèves</h4>
   <p>Choisissez les réglages&nbsp;: le lien ci-dessous, ou son code QR, ouvre
   VERTISO avec eux. Sans réglage, c'est l'exercice habituel, en 30&nbsp;secondes.</p>
   <fieldset>

@@ -1,64 +1,33 @@
-// The teacher's settings that the page's link gives: a part of it that
-// cannot be read is told in French and the exercise runs as without it; the
-// class's number in the title and the same triangles for every pupil of
-// the class; what an installed page keeps of the last link.
+// The teacher's settings that the page's link gives, as the exercise plays
+// them: a time it gets wrong leaves the exercise's 30 seconds; the same
+// triangles for every pupil of a class; what an installed page keeps of the
+// last link.
 'use strict';
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { LaunchBrowser, OpenExercise, kPageUrl, texts } = require('./support');
+const { LaunchBrowser, OpenExercise, texts } = require('./support');
 
 let browser;
 before(async () => { browser = await LaunchBrowser(); });
 after(async () => { await browser.Close(); });
 
-const Opened = (query, options = {}) => OpenExercise(browser, { seed: null, url: `${kPageUrl}${query}`, ...options });
-const Notice = (tab) => tab.Evaluate(() => ({
-  shown: !document.getElementById('Notice').hidden,
-  said: [...document.querySelectorAll('#Notice li')].map((item) => item.textContent),
-}));
-const TimeGiven = (tab) => tab.Evaluate(() => document.getElementById('BiGaugeTemps').max / 2);
+const Opened = (settings, options = {}) => OpenExercise(browser, { seed: null, settings, ...options });
 
-const kUnread = [
-  ['?temps=abc', /^Dans le lien, « temps=abc » n'est pas compris : le temps se donne en secondes, de 10 à 300, ou « libre » ; VERTISO garde 30 secondes\.$/],
-  ['?temps=5', /^Dans le lien, « temps=5 » n'est pas compris : le temps se donne en secondes, de 10 à 300, ou « libre » ; VERTISO garde 30 secondes\.$/],
-  ['?classe=0', /^Dans le lien, « classe=0 » n'est pas compris : le numéro de classe va de 1 à 9999 ; les triangles sont tirés au hasard\.$/],
-  ['?couleur=rouge', /^Dans le lien, « couleur=rouge » n'est pas compris : ce réglage n'existe pas \(les réglages : temps, glisser, classe, mesures\)\.$/],
-];
-
-for (const [query, said] of kUnread) {
-  test(`${query}: told in French where the teacher sees it, and the exercise runs in 30 seconds`, async () => {
-    const vertiso = await Opened(query);
-    const tab = vertiso.tab;
-    const notice = await Notice(tab);
-    assert.equal(notice.shown, true, 'the notice is shown');
-    assert.equal(notice.said.length, 1);
-    assert.match(notice.said[0], said);
-    assert.equal(await tab.Evaluate(() => document.title), 'VERTISO');
-    await tab.ClickOn('#CloseNotice');
-    assert.equal((await Notice(tab)).shown, false, 'closed by its button');
-
-    assert.equal(await TimeGiven(tab), 30);
-    assert.match(await tab.Evaluate(() => document.getElementById('Enonce').value), /en moins de 30 \nsecondes\.$/);
-    await vertiso.StartCount();
-    await vertiso.Ticks(60);
-    assert.equal(await vertiso.OpenBoxes(), 0, 'still running at 30 seconds');
-    await vertiso.Ticks(1);
-    assert.equal((await vertiso.Enter()).text, texts.timeOut);
-    await vertiso.Close();
-  });
-}
-
-test('?classe=1234: the class in the title, nothing to tell', async () => {
-  const vertiso = await Opened('?classe=1234');
-  assert.equal(await vertiso.tab.Evaluate(() => document.title), 'VERTISO - classe 1234');
-  assert.equal((await Notice(vertiso.tab)).shown, false);
-  assert.equal(await TimeGiven(vertiso.tab), 30);
+// What the notice says is teacher_link.test.js's; here, the time it leaves.
+test('a time the link gets wrong: the exercise runs out at 30 seconds, as without it', async () => {
+  const vertiso = await Opened({ temps: '5' });
+  await vertiso.tab.ClickOn('#CloseNotice');
+  await vertiso.StartCount();
+  await vertiso.Ticks(60);
+  assert.equal(await vertiso.OpenBoxes(), 0, 'still running at 30 seconds');
+  await vertiso.Ticks(1);
+  assert.equal((await vertiso.Enter()).text, texts.timeOut);
   await vertiso.Close();
 });
 
 // Encore deals the next triangle while no exercise runs, as on a page just opened.
-async function FirstTwoTriangles(query) {
-  const vertiso = await Opened(query);
+async function FirstTwoTriangles(classNumber) {
+  const vertiso = await Opened({ classe: classNumber });
   const first = await vertiso.Vertices();
   await vertiso.Press('Alt+E');
   const second = await vertiso.Vertices();
@@ -67,10 +36,10 @@ async function FirstTwoTriangles(query) {
 }
 
 test('two pages opened with ?classe=1234 deal the same triangles, another class others', async () => {
-  const [first, second] = await FirstTwoTriangles('?classe=1234');
+  const [first, second] = await FirstTwoTriangles('1234');
   assert.notDeepEqual(first, second, 'Encore dealt another triangle');
-  assert.deepEqual(await FirstTwoTriangles('?classe=1234'), [first, second], 'the same for the whole class');
-  const other = await FirstTwoTriangles('?classe=1235');
+  assert.deepEqual(await FirstTwoTriangles('1234'), [first, second], 'the same for the whole class');
+  const other = await FirstTwoTriangles('1235');
   assert.notDeepEqual(other[0], first, 'another class, another first triangle');
 });
 
@@ -100,7 +69,7 @@ const Settings = (tab) => tab.Evaluate(() => ({ title: document.title,
                                                 time: document.getElementById('BiGaugeTemps').max / 2 }));
 
 test('installed: opened without a link, the page has the last link\'s settings', async () => {
-  const vertiso = await Opened('?temps=40', { before: ShownAsApp });
+  const vertiso = await Opened({ temps: '40' }, { before: ShownAsApp });
   const tab = vertiso.tab;
   assert.deepEqual(await Settings(tab), { title: 'VERTISO', time: 40 });
   await OpenedAgain(vertiso, '');
@@ -116,7 +85,7 @@ test('installed: opened without a link, the page has the last link\'s settings',
 });
 
 test('in a tab: the page keeps nothing of a link', async () => {
-  const vertiso = await Opened('?temps=40');
+  const vertiso = await Opened({ temps: '40' });
   assert.deepEqual(await Settings(vertiso.tab), { title: 'VERTISO', time: 40 });
   assert.equal(await vertiso.tab.Evaluate(() => localStorage.getItem('vertiso-link')), null);
   await OpenedAgain(vertiso, '');

@@ -9,7 +9,8 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, test } = require('node:test');
-const { LaunchBrowser, OpenExercise, TemporaryFolder, can, cannot } = require('./support');
+const { LaunchBrowser, OpenExercise, TemporaryFolder, can, cannot, kBuilt } = require('./support');
+const { Served } = require('./serving');
 
 let browser;
 let pictures;
@@ -89,6 +90,24 @@ test('the form composes the link of each choice, with only what differs from no 
     assert.equal(await Link(vertiso.tab), (await PageAddress(vertiso.tab)) + query, name);
     await vertiso.Close();
   }
+});
+
+// The link opens the page where the teacher opened it, not the settings it
+// was opened with; one from disk opens it only on that computer, and says so.
+const FromDiskSaid = (tab) => InHelp(tab, (help) => !help.getElementById('LinkFromDisk').hidden);
+test('the link is the page\'s own address, from a web server as from disk', async () => {
+  const fromDisk = await OpenForm({ settings: { temps: '40', classe: '3' } });
+  assert.match(await Link(fromDisk.tab), /^file:\/\/\/[^?#]*\/index\.html$/);
+  assert.equal(await FromDiskSaid(fromDisk.tab), true, 'from disk: said');
+  await fromDisk.Close();
+  await Served.With(async (served) => {
+    const vertiso = await OpenForm({ url: served.home, settings: { temps: '40', classe: '3' } });
+    assert.equal(await Link(vertiso.tab), served.home);
+    assert.equal(await FromDiskSaid(vertiso.tab), false, 'served: nothing to say');
+    await ClickInHelp(vertiso.tab, 'LinkFree');
+    assert.equal(await Link(vertiso.tab), `${served.home}?temps=libre`);
+    await vertiso.Close();
+  }, browser.PageFolder(kBuilt));
 });
 
 test('a choice that cannot be read is told beside its field, and left out of the link', async () => {

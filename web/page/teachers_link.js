@@ -66,11 +66,12 @@ function ComposeLink(parameters) {
   return { understood, problems };
 }
 
-// The link's QR code, dark on white with its quiet zone of four modules, in
-// whole screen pixels so that every module is as sharp as a camera needs.
-const kSvg = 'http://www.w3.org/2000/svg';
 // An address is ASCII as the browser gives it; any other character, as UTF-8.
 qrcode.stringToBytes = qrcode.stringToBytesFuncs['UTF-8'];
+const kSvg = 'http://www.w3.org/2000/svg';
+
+// The link's QR code, dark on white with its quiet zone of four modules,
+// four CSS pixels a module, its edges left sharp: as a camera reads it best.
 function QrCode(page, link) {
   const code = qrcode(0, 'M');
   code.addData(link, 'Byte');

@@ -6,6 +6,7 @@ set(VERTISO_EXERCISE_SOURCES
   chronometer.cpp
   exercise_session.cpp
   help_page.cpp
+  link_writing.cpp
   random_source.cpp
   settings_reading.cpp
   time_texts.cpp

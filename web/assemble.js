@@ -4,7 +4,9 @@
 // in base64, and the help page as a script that holds it as a string. The
 // page's style and scripts, the WebAssembly among them, are written into
 // index.html itself: one file to read before the first frame instead of
-// ten. The help, read only when it is asked for, stays beside it in help.js.
+// ten. The help, read only when it is asked for, stays beside it in help.js,
+// with the form that composes a teacher's link and the QR code library it
+// draws that link's code with (npm's qrcode-generator, as it comes).
 // Beside them, for a page served over HTTPS: its service worker, its web app
 // manifest and the manifest's icons.
 //
@@ -80,9 +82,10 @@ function StylesMadeByScripts(scripts) {
   return made;
 }
 
-function WithPolicy(html, help) {
+function WithPolicy(html, help, helpStyles) {
   const scripts = ElementTexts(html, 'script');
-  const styles = [...ElementTexts(html, 'style'), ...ElementTexts(help, 'style'), ...StylesMadeByScripts(scripts)];
+  const styles = [...ElementTexts(html, 'style'), ...ElementTexts(help, 'style'), ...StylesMadeByScripts(scripts),
+                  ...helpStyles];
   const hashes = { '{script hashes}': scripts.map(Hash).join(' '), '{style hashes}': styles.map(Hash).join(' ') };
   let filled = 0;
   const done = html.replace(/\{(script|style) hashes\}/g, (token) => {
@@ -97,12 +100,19 @@ function WithPolicy(html, help) {
 
 fs.mkdirSync(outDir, { recursive: true });
 const help = fs.readFileSync(helpFile, 'utf8');
+// The link form's style, which teachers_link.js gives the help page.
+const linkFormStyle = Source('teachers_link.css');
 Put('index.html', WithPolicy(Source('index.html')
   .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => Inline('style', name))
   .replace(/<script src="([^"]+)"><\/script>/g, (_, name) => Inline('script', name))
-  .replace(/<link rel="icon" href="([^"]+)"/g, (_, name) => `<link rel="icon" href="${IconAsData(name)}"`), help));
-// One help file for both editions, read as UTF-8.
-Put('help.js', `var VertisoHelp = ${JSON.stringify(help)};\n`);
+  .replace(/<link rel="icon" href="([^"]+)"/g, (_, name) => `<link rel="icon" href="${IconAsData(name)}"`),
+                             help, [linkFormStyle]));
+// One help file for both editions, read as UTF-8. The library keeps its
+// comments: its licence is among them.
+Put('help.js', `var VertisoHelp = ${JSON.stringify(help)};\n`
+               + `var VertisoLinkFormStyle = ${JSON.stringify(linkFormStyle)};\n`
+               + fs.readFileSync(require.resolve('qrcode-generator'), 'utf8') + '\n'
+               + Source('teachers_link.js'));
 Put('service_worker.js', Source('service_worker.js'));
 const manifest = Source('vertiso.webmanifest');
 Put('vertiso.webmanifest', manifest);

@@ -11,6 +11,7 @@
 
 #include "exercise_session.h"
 #include "help_page.h"
+#include "link_writing.h"
 #include "page.h"
 #include "page_board.h"
 #include "page_controls.h"
@@ -63,6 +64,19 @@ EMSCRIPTEN_KEEPALIVE const char* TextToPage() { return Form1().toPage.data(); }
 EMSCRIPTEN_KEEPALIVE int ReadLink() {
   Form1().link = vertiso::ReadLink(Form1().fromPage);
   return Form1().link.setsAnything ? 1 : 0;
+}
+
+// The link a teacher composes in the help's form: the form's choices, as
+// link parameters (in TextFromPage), read as the page would read them. Its
+// length, and at TextToPage() the parameters that say what was understood,
+// on a line, then a line for each choice that was not. The exercise's own
+// link is left as it is.
+EMSCRIPTEN_KEEPALIVE int ComposeLink() {
+  const vertiso::LinkReading reading = vertiso::ReadLink(Form1().fromPage);
+  std::string& composed = Form1().toPage;
+  composed = vertiso::LinkQuery(reading.settings);
+  for (const std::string& problem : reading.problems) composed += "\n" + problem;
+  return static_cast<int>(composed.size());
 }
 
 // A fresh exercise on a page just opened, or opened again from the closing

@@ -81,7 +81,8 @@ $('HelpPage').addEventListener('load', SealHelpPage);
 
 // Only links to a place of the help page itself are followed; Escape closes
 // it. Its text is set as the desktop's help viewer sets it: in the sans
-// serif font of the window, with a margin.
+// serif font of the window, with a margin. The page's edition has the form
+// that composes a teacher's link (teachers_link.js, with the help).
 function SealHelpPage() {
   const page = $('HelpPage').contentDocument;
   if (!page) return;
@@ -98,6 +99,7 @@ function SealHelpPage() {
     if (target) target.scrollIntoView();
   });
   page.addEventListener('keydown', (event) => event.key === 'Escape' && ShowHelp(false));
+  BuildTeachersLinkForm(page);
 }
 
 // The results are the pupil's reward, not theirs to tick.

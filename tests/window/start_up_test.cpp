@@ -97,6 +97,41 @@ class StartUpTest : public QObject {
     QTEST(Instructions(*form).split('\n').at(6), "timeLine");
   }
 
+  // The time given by an option or by a file runs out at its own end, or
+  // never; the class's triangles come either way.
+  void theTimeGivenRunsOutAtItsEnd_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QStringList>("boxes");
+    const QString forty = QStringLiteral("   Tu dois réussir l'exercice en moins de 40 secondes.   \n   RECOMMENCE !");
+    QTest::newRow("forty, by option") << QStringList{"--temps=40", "--classe=1234"} << QByteArray() << 80 << QStringList();
+    QTest::newRow("forty and a half, by option") << QStringList{"--temps=40", "--classe=1234"} << QByteArray() << 81
+                                                 << QStringList{forty};
+    QTest::newRow("forty and a half, by file") << QStringList() << QByteArray("temps=40\nclasse=1234\n") << 81
+                                               << QStringList{forty};
+    QTest::newRow("no limit at 301 s, by option") << QStringList{"--temps=libre", "--classe=1234"} << QByteArray() << 602
+                                                  << QStringList();
+    QTest::newRow("no limit at 301 s, by file") << QStringList() << QByteArray("temps=libre\nclasse=1234\n") << 602
+                                                << QStringList();
+  }
+
+  void theTimeGivenRunsOutAtItsEnd() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, file);
+    QFETCH(int, ticks);
+    SettingsFolders folders;
+    if (!file.isEmpty()) folders.Write({}, file);
+    auto form = MakeForm(std::nullopt, ReadStartUp(Arguments(arguments)).settings);
+    QCOMPARE(VertexOf(*form, 1), QPoint(66, 25));  // the class's first triangle
+    BoxAnswerer boxes;
+    // Pressed, not released: that triangle would be judged isosceles.
+    QTest::mousePress(BoardOf(*form), Qt::LeftButton, {}, {5, 250});
+    Ticks(*form, ticks);
+    QTEST(boxes.Texts(), "boxes");
+    QCOMPARE(form->TimerChrono()->IsOn(), boxes.Texts().isEmpty());
+  }
+
   // Without dragging, from a file: a press and a release hold B, the next
   // press takes it there.
   void movingWithoutDraggingFromTheFile() {

@@ -9,6 +9,7 @@ set(VERTISO_EXERCISE_SOURCES
   link_writing.cpp
   random_source.cpp
   settings_reading.cpp
+  settings_words.cpp
   time_texts.cpp
   triangle_board.cpp
   triangle_judge.cpp)

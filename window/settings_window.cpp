@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "settings_files.h"
+#include "settings_words.h"
 
 namespace {
 
@@ -19,6 +20,23 @@ namespace {
 constexpr double kSizes[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 
 QString SizeName(double size) { return QString::number(size).replace(QLatin1Char('.'), QLatin1Char(',')) + " ×"; }
+
+using vertiso::settings_words::Word;
+
+QString Words(Word word) {
+  const std::string_view words = vertiso::settings_words::Of(word);
+  return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
+
+// A setting's explanation, under it, in the hint's smaller print.
+QLabel* Hint(Word word, QWidget* parent) {
+  auto* hint = new QLabel(Words(word), parent);
+  hint->setWordWrap(true);
+  QFont small = hint->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  hint->setFont(small);
+  return hint;
+}
 
 QString Joined(const std::vector<std::string>& lines) {
   QStringList joined;
@@ -31,11 +49,11 @@ QString Joined(const std::vector<std::string>& lines) {
 SettingsWindow::SettingsWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
       seconds_(new QSpinBox(this)),
-      noLimit_(new QCheckBox(QStringLiteral("Sans limite de temps"), this)),
-      withoutDragging_(new QCheckBox(QStringLiteral("Déplacer un sommet sans glisser"), this)),
-      classed_(new QCheckBox(QStringLiteral("Les mêmes triangles pour la classe n°"), this)),
+      noLimit_(new QCheckBox(Words(Word::NoLimit), this)),
+      withoutDragging_(new QCheckBox(Words(Word::WithoutDragging), this)),
+      classed_(new QCheckBox(Words(Word::ClassNumber), this)),
       classNumber_(new QSpinBox(this)),
-      measures_(new QCheckBox(QStringLiteral("Montrer les côtés et l'angle après chaque relâchement"), this)),
+      measures_(new QCheckBox(Words(Word::Measures), this)),
       size_(new QComboBox(this)),
       said_(new QLabel(this)) {
   setObjectName(QStringLiteral("SettingsWindow"));
@@ -44,19 +62,19 @@ SettingsWindow::SettingsWindow(QWidget* owner)
 
   seconds_->setObjectName(QStringLiteral("Seconds"));
   seconds_->setRange(vertiso::TimeLimit::kFewestSeconds, vertiso::TimeLimit::kMostSeconds);
-  seconds_->setSuffix(QStringLiteral(" secondes"));
-  seconds_->setAccessibleName(QStringLiteral("Temps pour réussir"));
+  seconds_->setSuffix(QLatin1Char(' ') + Words(Word::SecondsUnit));
+  seconds_->setAccessibleName(Words(Word::TimeTitle));
   noLimit_->setObjectName(QStringLiteral("NoLimit"));
   connect(noLimit_, &QCheckBox::toggled, seconds_, &QWidget::setDisabled);
   withoutDragging_->setObjectName(QStringLiteral("WithoutDragging"));
   classed_->setObjectName(QStringLiteral("Classed"));
   classNumber_->setObjectName(QStringLiteral("ClassNumber"));
   classNumber_->setRange(vertiso::kFewestClass, vertiso::kMostClass);
-  classNumber_->setAccessibleName(QStringLiteral("Numéro de classe"));
+  classNumber_->setAccessibleName(Words(Word::ClassNumber));
   connect(classed_, &QCheckBox::toggled, classNumber_, &QWidget::setEnabled);
   measures_->setObjectName(QStringLiteral("Measures"));
   size_->setObjectName(QStringLiteral("WindowSize"));
-  size_->setAccessibleName(QStringLiteral("Taille de la fenêtre"));
+  size_->setAccessibleName(Words(Word::WindowSize));
   for (const double size : kSizes) size_->addItem(SizeName(size), size);
   said_->setObjectName(QStringLiteral("Said"));
   said_->setWordWrap(true);
@@ -70,12 +88,16 @@ SettingsWindow::SettingsWindow(QWidget* owner)
   classRow->addWidget(classNumber_);
   classRow->addStretch();
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Temps :"), time);
-  form->addRow(new QLabel(QStringLiteral("30 secondes sans réglage ; 40 secondes : le tiers-temps."), this));
+  form->addRow(Words(Word::TimeTitle) + QStringLiteral(" :"), time);
+  form->addRow(Hint(Word::SecondsHint, this));
   form->addRow(withoutDragging_);
+  form->addRow(Hint(Word::WithoutDraggingHint, this));
   form->addRow(classRow);
+  form->addRow(Hint(Word::ClassHint, this));
   form->addRow(measures_);
-  form->addRow(QStringLiteral("Taille de la fenêtre :"), size_);
+  form->addRow(Hint(Word::MeasuresHint, this));
+  form->addRow(Words(Word::WindowSize) + QStringLiteral(" :"), size_);
+  form->addRow(Hint(Word::WindowSizeHint, this));
 
   auto* save = new QPushButton(QStringLiteral("&Enregistrer"), this);
   save->setObjectName(QStringLiteral("Save"));

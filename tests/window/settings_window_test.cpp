@@ -27,6 +27,9 @@ Widget* Part(QWidget* window, const char* name) {
   return window->findChild<Widget*>(QString::fromLatin1(name));
 }
 
+// A click on a box's square, as a teacher aims.
+void Tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+
 }  // namespace
 
 class SettingsWindowTest : public QObject {
@@ -71,8 +74,8 @@ class SettingsWindowTest : public QObject {
     seconds->setFocus();
     seconds->selectAll();
     QTest::keyClicks(seconds, QStringLiteral("40"));
-    QTest::mouseClick(Part<QCheckBox>(window, "WithoutDragging"), Qt::LeftButton);
-    QTest::mouseClick(Part<QCheckBox>(window, "Classed"), Qt::LeftButton);
+    Tick(Part<QCheckBox>(window, "WithoutDragging"));
+    Tick(Part<QCheckBox>(window, "Classed"));
     QSpinBox* number = Part<QSpinBox>(window, "ClassNumber");
     QVERIFY(number->isEnabled());
     number->selectAll();
@@ -92,7 +95,7 @@ class SettingsWindowTest : public QObject {
   void noLimitDisablesTheSecondsAndIsSaved() {
     SettingsWindow* window = OpenFromTheHelp();
     QVERIFY(window);
-    QTest::mouseClick(Part<QCheckBox>(window, "NoLimit"), Qt::LeftButton);
+    Tick(Part<QCheckBox>(window, "NoLimit"));
     QVERIFY(!Part<QSpinBox>(window, "Seconds")->isEnabled());
     QTest::mouseClick(Part<QPushButton>(window, "Save"), Qt::LeftButton);
     QVERIFY(Read(AccountFile(account_)).contains("temps=libre\n"));
@@ -102,12 +105,12 @@ class SettingsWindowTest : public QObject {
   void closingWithoutSavingWritesNothing() {
     SettingsWindow* window = OpenFromTheHelp();
     QVERIFY(window);
-    QTest::mouseClick(Part<QCheckBox>(window, "NoLimit"), Qt::LeftButton);
+    Tick(Part<QCheckBox>(window, "NoLimit"));
     QTest::keyClick(Part<QCheckBox>(window, "NoLimit"), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     window = OpenFromTheHelp();
     QVERIFY(window);
-    QTest::mouseClick(Part<QCheckBox>(window, "WithoutDragging"), Qt::LeftButton);
+    Tick(Part<QCheckBox>(window, "WithoutDragging"));
     QTest::mouseClick(Part<QPushButton>(window, "Close"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QVERIFY(!QFile::exists(AccountFile(account_)));

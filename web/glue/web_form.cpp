@@ -16,6 +16,7 @@
 #include "page_board.h"
 #include "page_controls.h"
 #include "settings_reading.h"
+#include "settings_words.h"
 
 namespace {
 
@@ -77,6 +78,14 @@ EMSCRIPTEN_KEEPALIVE int ComposeLink() {
   composed = vertiso::LinkQuery(reading.settings);
   for (const std::string& problem : reading.problems) composed += "\n" + problem;
   return static_cast<int>(composed.size());
+}
+
+// A setting's words where the teacher chooses it (settings_words::Word's
+// number): their length, their bytes at TextToPage().
+EMSCRIPTEN_KEEPALIVE int SettingWords(int which) {
+  const bool known = which >= 0 && which < vertiso::settings_words::kWords;
+  Form1().toPage = known ? vertiso::settings_words::Of(static_cast<vertiso::settings_words::Word>(which)) : "";
+  return static_cast<int>(Form1().toPage.size());
 }
 
 // A fresh exercise on a page just opened, or opened again from the closing

@@ -13,32 +13,28 @@ const kLinkForm = `
   <p>Choisissez les réglages&nbsp;: le lien ci-dessous, ou son code QR, ouvre
   VERTISO avec eux. Sans réglage, c'est l'exercice habituel, en 30&nbsp;secondes.</p>
   <fieldset>
-    <legend>Temps pour réussir</legend>
+    <legend data-words="0"></legend>
     <p><input type="radio" name="duree" id="LinkLimited" value="secondes" checked>
-    <label for="LinkLimited">Temps limité</label>&nbsp;:
+    <label for="LinkLimited" data-words="1"></label>&nbsp;:
     <input type="text" id="LinkSeconds" inputmode="numeric" size="4" maxlength="6" value="30"
            aria-label="Nombre de secondes" aria-describedby="LinkSecondsHint LinkSecondsProblem">
-    secondes</p>
-    <p class="indication" id="LinkSecondsHint">De 10 à 300&nbsp;secondes. 30 sans réglage&nbsp;;
-    40 pour le tiers-temps (un tiers de temps en plus).</p>
+    <span data-words="2"></span></p>
+    <p class="indication" id="LinkSecondsHint" data-words="3"></p>
     <p class="probleme" id="LinkSecondsProblem" aria-live="polite"></p>
     <p><input type="radio" name="duree" id="LinkFree" value="libre">
-    <label for="LinkFree">Sans limite de temps</label></p>
+    <label for="LinkFree" data-words="4"></label></p>
   </fieldset>
   <p><input type="checkbox" id="LinkWithoutDragging" aria-describedby="LinkWithoutDraggingHint">
-  <label for="LinkWithoutDragging">Déplacer sans glisser</label></p>
-  <p class="indication" id="LinkWithoutDraggingHint">Appuyer sur le sommet et relâcher, puis appuyer là
-  où il doit aller.</p>
-  <p><label for="LinkClass">Numéro de classe (facultatif)</label>
+  <label for="LinkWithoutDragging" data-words="5"></label></p>
+  <p class="indication" id="LinkWithoutDraggingHint" data-words="6"></p>
+  <p><label for="LinkClass" data-words="7"></label>
   <input type="text" id="LinkClass" inputmode="numeric" size="5" maxlength="6"
          aria-describedby="LinkClassHint LinkClassProblem"></p>
-  <p class="indication" id="LinkClassHint">De 1 à 9999&nbsp;: les mêmes triangles, dans le même ordre,
-  pour tous les élèves qui ont ce numéro.</p>
+  <p class="indication" id="LinkClassHint" data-words="8"></p>
   <p class="probleme" id="LinkClassProblem" aria-live="polite"></p>
   <p><input type="checkbox" id="LinkMeasures" aria-describedby="LinkMeasuresHint">
-  <label for="LinkMeasures">Montrer les mesures</label></p>
-  <p class="indication" id="LinkMeasuresHint">Après chaque relâchement, le tableau montre les côtés
-  et l'angle.</p>
+  <label for="LinkMeasures" data-words="9"></label></p>
+  <p class="indication" id="LinkMeasuresHint" data-words="10"></p>
   <p><label for="LinkText">Le lien à donner aux élèves</label></p>
   <textarea id="LinkText" readonly rows="3" spellcheck="false"></textarea>
   <p><button type="button" id="CopyLink">Copier le lien</button>
@@ -118,6 +114,15 @@ async function CopyLink(page) {
     ? 'Lien copié.' : 'Le lien n\'a pas pu être copié : sélectionnez-le et copiez-le (Ctrl+C).';
 }
 
+// Each setting's words, as the rules word it in every edition: data-words
+// names the rules' settings_words::Word by its number.
+function WordTheSettings(form) {
+  for (const element of form.querySelectorAll('[data-words]')) {
+    const length = rules.SettingWords(Number(element.dataset.words));
+    element.textContent = RulesText(rules.TextToPage(), length);
+  }
+}
+
 function BuildTeachersLinkForm(page) {
   const place = page.getElementById('formulaire-lien');
   if (!place) return;
@@ -154,6 +159,10 @@ function BuildTeachersLinkForm(page) {
   for (const changed of ['input', 'change']) form.addEventListener(changed, () => rules && Update());
   form.addEventListener('submit', (event) => event.preventDefault());
   $$('CopyLink').addEventListener('click', () => CopyLink(page));
-  if (rules) Update();
-  else rulesCompiled.then(Update);
+  const Ready = () => {
+    WordTheSettings(form);
+    Update();
+  };
+  if (rules) Ready();
+  else rulesCompiled.then(Ready);
 }

@@ -5,6 +5,7 @@ set(VERTISO_EXERCISE_SOURCES
   board_description.cpp
   chronometer.cpp
   exercise_session.cpp
+  measures.cpp
   random_source.cpp
   settings_reading.cpp
   time_texts.cpp

@@ -12,6 +12,8 @@ struct SideLengths {
   std::int32_t s1 = 0;  // AB
   std::int32_t s2 = 0;  // BC
   std::int32_t s3 = 0;  // CA
+
+  friend bool operator==(const SideLengths&, const SideLengths&) = default;
 };
 
 SideLengths MeasureSides(const TTriplet& triplet);

@@ -39,10 +39,14 @@ const shapes = {
 
 // The exercise's page in a fresh tab, its clock in the test's hands (stopped:
 // time moves only when the test says so). `before` runs in the page before
-// its own scripts.
+// its own scripts. `settings`, the teacher's, as the link gives them
+// ({ mesures: 'oui' }), after the seed.
 async function OpenExercise(browser, { seed = 1, touch = false, viewport = { width: 1174, height: 670 },
-                                       deviceScaleFactor = 1, url = kPageUrl, before = null } = {}) {
-  const tab = await browser.OpenTab({ url: `${url}${seed === null ? '' : `?seed=${seed}`}`, viewport,
+                                       deviceScaleFactor = 1, url = kPageUrl, before = null, settings = {} } = {}) {
+  const parameters = new URLSearchParams(seed === null ? {} : { seed: String(seed) });
+  for (const [name, value] of Object.entries(settings)) parameters.append(name, value);
+  const search = parameters.toString();
+  const tab = await browser.OpenTab({ url: `${url}${search ? `?${search}` : ''}`, viewport,
                                       deviceScaleFactor, touch, before });
   await Started(tab);
   return new Exercise(tab);

@@ -20,12 +20,7 @@ const QPoint kA(10, 10), kB(10, 130), kC(170, 10);
 std::unique_ptr<TForm1> MakeFormWithMeasures(bool measures) {
   vertiso::TeacherSettings settings;
   settings.measures = measures;
-  auto form = std::make_unique<TForm1>(nullptr, 1, settings);
-  DriveClock(*form);
-  form->show();
-  form->activateWindow();
-  if (!QTest::qWaitForWindowActive(form.get())) qWarning("window not active");
-  return form;
+  return MakeForm(1, settings);
 }
 
 // The device pixels that TEXT covers, written in the board's font at the

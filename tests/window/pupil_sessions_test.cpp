@@ -11,7 +11,9 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "board_on_screen.h"
 #include "heard_by_screen_reader.h"
+#include "settings_reading.h"
 #include "window_fixture.h"
 
 namespace {
@@ -25,6 +27,28 @@ QJsonObject Table() {
 QPoint PointOf(const QJsonValue& value) {
   const QJsonArray xy = value.toArray();
   return {xy.at(0).toInt(), xy.at(1).toInt()};
+}
+
+// The teacher's settings a session is played with, keyed as in the link and
+// read as a settings file's lines are.
+vertiso::TeacherSettings SettingsOf(const QJsonObject& session) {
+  std::string text;
+  const QJsonObject settings = session["settings"].toObject();
+  for (auto it = settings.begin(); it != settings.end(); ++it)
+    text += it.key().toStdString() + "=" + it.value().toString().toStdString() + "\n";
+  vertiso::SettingsReading reading;
+  vertiso::ReadSettingsFile(text, "pupil_sessions.json", reading);
+  if (!reading.problems.empty()) qFatal("%s", reading.problems.front().c_str());
+  return reading.settings;
+}
+
+// Whether the board shows the measures: any pixel of their colour on screen.
+bool MeasuresShown(PaintBox& board) {
+  const QImage& pixels = OnScreen(board).pixels;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x)
+      if (pixels.pixel(x, y) == qRgb(0, 255, 255)) return true;
+  return false;
 }
 
 QPointingDevice* TouchScreen() {
@@ -233,6 +257,7 @@ class SessionPlayer {
       QCOMPARE(said_, then["said"].toString());
     }
     if (then.contains("closed")) QCOMPARE(!form_.isVisible(), then["closed"].toBool());
+    if (then.contains("measures")) QCOMPARE(MeasuresShown(*BoardOf(form_)), then["measures"].toBool());
   }
 
   TForm1& form_;
@@ -265,7 +290,7 @@ class PupilSessionsTest : public QObject {
 
   void playsAsRecorded() {
     QFETCH(QJsonObject, session);
-    auto form = MakeForm(static_cast<std::uint32_t>(session["seed"].toInt()));
+    auto form = MakeForm(static_cast<std::uint32_t>(session["seed"].toInt()), SettingsOf(session));
     const QJsonArray deal = session["deal"].toArray();
     for (int i = 1; i <= 3; ++i) QCOMPARE(VertexOf(*form, i), PointOf(deal.at(i - 1)));
     SessionPlayer(*form, Table()["texts"].toObject()).Play(session["steps"].toArray());

@@ -15,8 +15,8 @@
 #include "tform1.h"
 
 // A window whose timer never fires by itself: the tests tick it.
-inline std::unique_ptr<TForm1> MakeForm(std::uint32_t seed = 1) {
-  auto form = std::make_unique<TForm1>(nullptr, seed);
+inline std::unique_ptr<TForm1> MakeForm(std::uint32_t seed = 1, const vertiso::TeacherSettings& settings = {}) {
+  auto form = std::make_unique<TForm1>(nullptr, seed, settings);
   DriveClock(*form);
   form->show();
   form->activateWindow();  // keyboard shortcuts reach the active window only

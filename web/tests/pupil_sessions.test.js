@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, test } = require('node:test');
-const { LaunchBrowser, OpenExercise, can, cannot } = require('./support');
+const { Colours, LaunchBrowser, OpenExercise, can, cannot } = require('./support');
 
 const table = JSON.parse(fs.readFileSync(path.resolve(__dirname, '../../tests/sessions/pupil_sessions.json'), 'utf8'));
 
@@ -100,6 +100,8 @@ class SessionPlayer {
 
   async Check(then, where) {
     const shown = await State(this.vertiso);
+    // Whether the board shows the measures: any pixel of their colour on the screenshot.
+    if ('measures' in then) shown.measures = Colours(await this.vertiso.BoardPixels()).has('0,255,255');
     for (const [what, expected] of Object.entries(then)) {
       const wanted = what === 'open' ? expected.map((text) => table.texts[text] ?? text) : expected;
       const got = what === 'ticks' ? [...shown.ticks].sort() : shown[what];
@@ -111,7 +113,7 @@ class SessionPlayer {
 for (const session of table.sessions) {
   const byFinger = session.steps.some((step) => step.with === 'finger');
   test(`a pupil's session: ${session.name}`, { skip: byFinger && !can.touch && cannot.touch }, async () => {
-    const vertiso = await OpenExercise(browser, { seed: session.seed, touch: byFinger });
+    const vertiso = await OpenExercise(browser, { seed: session.seed, touch: byFinger, settings: session.settings });
     assert.deepEqual(await vertiso.Vertices(), session.deal, 'the seed deals the recorded triangle');
     await new SessionPlayer(vertiso).Play(session.steps);
     await vertiso.Close();

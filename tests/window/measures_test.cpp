@@ -23,13 +23,20 @@ std::unique_ptr<TForm1> MakeFormWithMeasures(bool measures) {
   return MakeForm(1, settings);
 }
 
-// The device pixels that TEXT covers, written in the board's font at the
-// board's scale with its top-left corner at (0, 0), as a pupil reads it.
-QList<QPoint> Glyphs(PaintBox& board, qreal scale, const QString& text) {
+// The device pixels that TEXT covers on the board's canvas, written there as
+// a pupil reads it: in the board's font, at the board's scale, its top-left
+// corner at board pixel AT. Drawn on a small picture whose corner falls on
+// a whole device pixel as the board's own does, so that its letters fall
+// on the same device pixels as they would on the board.
+QList<QPoint> Glyphs(PaintBox& board, qreal scale, const QString& text, QPoint at) {
   QFont font = board.font();
   font.setStyleStrategy(QFont::NoAntialias);
   const QFontMetrics metrics(font);
-  QImage image((QSizeF(metrics.horizontalAdvance(text) + 4, metrics.height() + 4) * scale).toSize(),
+  int step = 1;
+  while (step < 8 && std::fabs(step * scale - std::round(step * scale)) > 1e-9) ++step;
+  const auto whole = [step](int v) { return v - ((v % step) + step) % step; };
+  const QPoint corner(whole(at.x() - 2), whole(at.y() - 2));
+  QImage image((QSizeF(metrics.horizontalAdvance(text) + 4 + step, metrics.height() + 4 + step) * scale).toSize(),
                QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
   image.fill(Qt::black);
@@ -37,12 +44,13 @@ QList<QPoint> Glyphs(PaintBox& board, qreal scale, const QString& text) {
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QPoint(0, metrics.ascent()), text);
+    painter.drawText(at - corner + QPoint(0, metrics.ascent()), text);
   }
+  const QPoint origin(int(std::lround(corner.x() * scale)), int(std::lround(corner.y() * scale)));
   QList<QPoint> covered;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) == qRgb(255, 255, 255)) covered << QPoint(x, y);
+      if (image.pixel(x, y) == qRgb(255, 255, 255)) covered << origin + QPoint(x, y);
   return covered;
 }
 
@@ -53,25 +61,28 @@ int CountOf(const BoardPicture& picture, QRgb colour) {
   return count;
 }
 
-// Where TEXT stands written in the measures' colour, exactly (each of its
-// pixels, nothing else in its bounds), its top-left corner within RANGE
-// board pixels of NEAR; in board pixels. Null when it is nowhere there.
-std::optional<QPoint> Written(const BoardPicture& picture, const QList<QPoint>& glyphs, QPoint near, int range) {
+// Each of the glyphs' pixels in the measures' colour, and no other pixel
+// within their bounds.
+bool Shows(const BoardPicture& picture, const QList<QPoint>& glyphs) {
+  const auto is = [&](QPoint p) { return picture.pixels.rect().contains(p) && picture.pixels.pixel(p) == kMeasures; };
+  if (glyphs.isEmpty() || !std::all_of(glyphs.begin(), glyphs.end(), is)) return false;
   QRect bounds;
   for (const QPoint& p : glyphs) bounds |= QRect(p, QSize(1, 1));
-  const QPoint centre = (QPointF(near) * picture.scale).toPoint();
-  const int reach = int(range * picture.scale);
-  for (int dy = -reach; dy <= reach; ++dy)
-    for (int dx = -reach; dx <= reach; ++dx) {
-      const QPoint at = centre + QPoint(dx, dy);
-      const auto is = [&](QPoint p) {
-        return picture.pixels.rect().contains(at + p) && picture.pixels.pixel(at + p) == kMeasures;
-      };
-      if (!std::all_of(glyphs.begin(), glyphs.end(), is)) continue;
-      int inBounds = 0;
-      for (int y = bounds.top(); y <= bounds.bottom(); ++y)
-        for (int x = bounds.left(); x <= bounds.right(); ++x) inBounds += is(QPoint(x, y));
-      if (inBounds == glyphs.size()) return (QPointF(at) / picture.scale).toPoint();
+  int inBounds = 0;
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+    for (int x = bounds.left(); x <= bounds.right(); ++x) inBounds += is(QPoint(x, y));
+  return inBounds == glyphs.size();
+}
+
+// Where TEXT stands written in the measures' colour, glyph for glyph, its
+// top-left corner within RANGE board pixels of NEAR; in board pixels. Null
+// when it is nowhere there.
+std::optional<QPoint> Written(PaintBox& board, const BoardPicture& picture, const QString& text, QPoint near,
+                              int range) {
+  for (int dy = -range; dy <= range; ++dy)
+    for (int dx = -range; dx <= range; ++dx) {
+      const QPoint at = near + QPoint(dx, dy);
+      if (Shows(picture, Glyphs(board, picture.scale, text, at))) return at;
     }
   return std::nullopt;
 }
@@ -107,11 +118,10 @@ class MeasuresTest : public QObject {
     } labels[] = {{"120", Middle(kA, kB)}, {"200", Middle(kB, kC)}, {"160", Middle(kC, kA)}, {"90°", kA}};
     int pixels = 0;
     for (const auto& label : labels) {
-      const QList<QPoint> glyphs = Glyphs(board, picture.scale, label.text);
       // A label of 27 × 15 pixels, beside the point: its corner within 32 pixels of it.
-      const std::optional<QPoint> at = Written(picture, glyphs, label.beside - QPoint(13, 7), 32);
+      const std::optional<QPoint> at = Written(board, picture, label.text, label.beside - QPoint(13, 7), 32);
       QVERIFY2(at, qPrintable(label.text + " is written beside its place"));
-      pixels += int(glyphs.size());
+      pixels += int(Glyphs(board, picture.scale, label.text, *at).size());
     }
     QCOMPARE(CountOf(picture, kMeasures), pixels);
     // The triangle is whole under them, and the screen shows what painting

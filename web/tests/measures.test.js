@@ -76,33 +76,36 @@ function MeasurePixels(shot) {
 }
 
 // The triangle made by drags whose last release earns the right angle; its box read and closed.
-async function RightAngleAtA(settings) {
-  const vertiso = await OpenExercise(browser, { settings });
+async function RightAngleAtA(settings, deviceScaleFactor = 1) {
+  const vertiso = await OpenExercise(browser, { settings, deviceScaleFactor });
   await vertiso.Arrange(kTriangle);
   assert.equal((await vertiso.Enter()).text, texts.rightAngled);
   return vertiso;
 }
 
-test('the sides and the angle stand beside the triangle, in their colour alone', async () => {
-  const vertiso = await RightAngleAtA({ mesures: 'oui' });
-  const shot = await vertiso.BoardPixels();
-  const density = await vertiso.tab.Evaluate(() => board.density);
-  assert.equal(shot.width, Math.round(359 * density), 'one screenshot pixel a device pixel');
-  const [a, b, c] = kTriangle;
-  const middle = (p, q) => [(p[0] + q[0]) / 2, (p[1] + q[1]) / 2];
-  let pixels = 0;
-  for (const [text, beside] of [['120', middle(a, b)], ['200', middle(b, c)], ['160', middle(c, a)], ['90°', a]]) {
-    const glyphs = await Glyphs(vertiso, text, density);
-    // A label of 27 × 15 board pixels beside the point: its corner within 32 of it.
-    const at = Written(shot, glyphs, density, [beside[0] - 13, beside[1] - 7], 32);
-    assert.ok(at, `"${text}" is written beside its place`);
-    pixels += glyphs.length;
-  }
-  assert.equal(MeasurePixels(shot), pixels, 'no other pixel in the measures\' colour');
-  assert.equal(await vertiso.tab.Evaluate(() => document.getElementById('Said').textContent.replace(/\u00a0$/, '')),
-               'Triangle rectangle obtenu');
-  await vertiso.Close();
-});
+for (const deviceScaleFactor of [1, 2]) {
+  test(`the sides and the angle stand beside the triangle, in their colour alone (density ${deviceScaleFactor})`,
+       async () => {
+    const vertiso = await RightAngleAtA({ mesures: 'oui' }, deviceScaleFactor);
+    const shot = await vertiso.BoardPixels();
+    const density = await vertiso.tab.Evaluate(() => board.density);
+    assert.equal(shot.width, Math.round(359 * density), 'one screenshot pixel a device pixel');
+    const [a, b, c] = kTriangle;
+    const middle = (p, q) => [(p[0] + q[0]) / 2, (p[1] + q[1]) / 2];
+    let pixels = 0;
+    for (const [text, beside] of [['120', middle(a, b)], ['200', middle(b, c)], ['160', middle(c, a)], ['90°', a]]) {
+      const glyphs = await Glyphs(vertiso, text, density);
+      // A label of 27 × 15 board pixels beside the point: its corner within 32 of it.
+      const at = Written(shot, glyphs, density, [beside[0] - 13, beside[1] - 7], 32);
+      assert.ok(at, `"${text}" is written beside its place`);
+      pixels += glyphs.length;
+    }
+    assert.equal(MeasurePixels(shot), pixels, 'no other pixel in the measures\' colour');
+    assert.equal(await vertiso.tab.Evaluate(() => document.getElementById('Said').textContent.replace(/\u00a0$/, '')),
+                 'Triangle rectangle obtenu');
+    await vertiso.Close();
+  });
+}
 
 test('the next press wipes them out: the board holds the triangle alone', async () => {
   const vertiso = await RightAngleAtA({ mesures: 'oui' });

@@ -71,11 +71,19 @@ struct Plans {
 
 using vertiso::testing::FakeFrontEnd;
 
+vertiso::TeacherSettings WithMeasures(bool measures) {
+  vertiso::TeacherSettings settings;
+  settings.measures = measures;
+  return settings;
+}
+
 // One run of the program: a front-end and the pupil's session over it.
 // While a box is open, the half-seconds of its plan go by, as a real box's
 // event loop lets the timer fire.
 struct Exercise {
-  Exercise(const Plans& plans, std::uint32_t seed) : session(front, front) {
+  // Half the seeds play with the teacher's measures shown, which change
+  // nothing the model follows.
+  Exercise(const Plans& plans, std::uint32_t seed) : session(front, front, WithMeasures(seed >> 31)) {
     front.session = &session;
     front.whileOpen = [this, &plans](const FakeFrontEnd::Box&) {
       const vmodel::BoxPlan plan = plans.For(front.boxes.size() - 1 + boxesBefore);
@@ -139,6 +147,13 @@ void Agree(const Exercise& e, const vmodel::ExerciseModel& m, bool afterRelease,
   Expect(e.board().DragIndex == m.held, "vertex held differs from the model", step);
   Expect(!afterRelease || e.board().DragIndex == 0, "a vertex is held after a release", step);
   Expect(e.board().TraceColor == vertiso::clYellow, "trace colour not yellow at rest", step);
+  if (const auto& measures = e.session.MeasuresShown()) {
+    Expect(e.board().DragIndex == 0, "measures shown while a vertex is held", step);
+    for (const vertiso::BoardLabel& label : measures->labels)
+      Expect(label.X >= 0 && label.Y >= 0 && label.X + label.Width() <= f.size.W &&
+                 label.Y + vertiso::kLabelHeight <= f.size.H,
+             "a measure's label outside the board", step);
+  }
   static const char* const kNames[] = {"A", "B", "C"};
   for (int i = 1; i <= 3; ++i) {
     const auto& p = e.board().Triplet[i];

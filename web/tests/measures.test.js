@@ -109,17 +109,22 @@ for (const deviceScaleFactor of [1, 2]) {
 
 test('the next press wipes them out: the board holds the triangle alone', async () => {
   const vertiso = await RightAngleAtA({ mesures: 'oui' });
-  assert.ok(MeasurePixels(await vertiso.BoardPixels()) > 100);
+  const shown = await vertiso.BoardPixels();
+  assert.ok(MeasurePixels(shown) > 100);
+  // Drawn afresh at another size and then at this one again, the board shows them again.
+  const viewport = await vertiso.tab.Viewport();
+  const Afresh = async () => {
+    await vertiso.tab.SetViewport({ width: viewport.width - 101, height: viewport.height - 57 });
+    await vertiso.tab.SetViewport(viewport);
+    return vertiso.BoardPixels();
+  };
+  assert.ok((await Afresh()).rgb.equals(shown.rgb), 'the measures drawn afresh with the triangle');
   const [x, y] = await vertiso.OnScreen([300, 200]);
   await vertiso.tab.MouseMove(x, y);
   await vertiso.tab.MouseDown();
   const pressed = await vertiso.BoardPixels();
   assert.deepEqual([...Colours(pressed).keys()].sort(), [kNavy, kYellow]);
-  // As the triangle alone, drawn afresh at another size and then at this one again.
-  const viewport = await vertiso.tab.Viewport();
-  await vertiso.tab.SetViewport({ width: viewport.width - 101, height: viewport.height - 57 });
-  await vertiso.tab.SetViewport(viewport);
-  assert.ok((await vertiso.BoardPixels()).rgb.equals(pressed.rgb), 'the board is the triangle drawn afresh');
+  assert.ok((await Afresh()).rgb.equals(pressed.rgb), 'the board is the triangle drawn afresh');
   await vertiso.tab.MouseUp();
   assert.ok(MeasurePixels(await vertiso.BoardPixels()) > 100, 'the release is judged again');
   await vertiso.Close();

@@ -45,9 +45,19 @@ bool NearVertexOrLabel(const vertiso::TTriplet& t, int x, int y) {
   return false;
 }
 
+// On the diamond around vertex MARKED (1, 2, 3; 0 for none), held without
+// a pointer on it: its sides join the points kHeldMarkRadius pixels left,
+// above, right and below the vertex.
+bool OnHeldMark(const vertiso::TTriplet& t, int marked, int x, int y) {
+  if (marked == 0) return false;
+  const int dx = std::abs(x - t[marked].X), dy = std::abs(y - t[marked].Y);
+  return dx <= vertiso::kHeldMarkRadius && dy <= vertiso::kHeldMarkRadius &&
+         std::abs(dx + dy - vertiso::kHeldMarkRadius) <= 1;
+}
+
 // Pixels neither navy nor yellow, and yellow ones away from the triangle:
 // the first of each.
-std::string StrayPixels(const QImage& image, const vertiso::TTriplet& t) {
+std::string StrayPixels(const QImage& image, const vertiso::TTriplet& t, int marked) {
   std::ostringstream why;
   int strays = 0, foreign = 0;
   for (int y = 0; y < image.height(); ++y) {
@@ -59,7 +69,7 @@ std::string StrayPixels(const QImage& image, const vertiso::TTriplet& t) {
         if (foreign++ == 0) why << "pixel (" << x << ", " << y << ") is neither yellow nor navy; ";
         continue;
       }
-      if (!NearSide(t, x, y) && !NearVertexOrLabel(t, x, y) && strays++ == 0)
+      if (!NearSide(t, x, y) && !NearVertexOrLabel(t, x, y) && !OnHeldMark(t, marked, x, y) && strays++ == 0)
         why << "yellow at (" << x << ", " << y << ") away from the triangle; ";
     }
   }
@@ -195,7 +205,7 @@ std::string WindowDriver::CheckPixels() {
   const QImage image = OnScreen(*board).pixels;  // one device pixel per board pixel at this scale
   if (image.size() != QSize(359, 260)) return "the board on screen has the wrong size; ";
   const auto& t = form_->Board().Triplet;
-  std::string checked = StrayPixels(image, t) + MissingTriangle(image, t);
+  std::string checked = StrayPixels(image, t, form_->MarkedVertex()) + MissingTriangle(image, t);
   if (!checked.empty()) checked = "on screen: " + checked;
   return checked + StalePixels(*board).toStdString();
 }

@@ -19,7 +19,8 @@ namespace vertiso {
 // top-left corner of its text, as a vertex's letter is placed.
 inline constexpr std::int32_t kLabelCharWidth = 9;
 inline constexpr std::int32_t kLabelHeight = 15;
-// Light blue on navy reads as well as the yellow triangle, and is not it.
+// Cyan on navy contrasts 12.8 to 1 (the yellow triangle 14.9 to 1), and is
+// not the triangle's yellow.
 inline constexpr TColor kMeasuresColour = clAqua;
 
 struct BoardLabel {

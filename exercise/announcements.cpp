@@ -3,6 +3,7 @@
 #include "board_description.h"
 #include "chronometer.h"
 #include "triangle_board.h"
+#include "triangle_judge.h"
 
 namespace vertiso::announcements {
 
@@ -18,15 +19,25 @@ bool Untouched(const ExerciseControls& controls) {
          !controls.Result(TriangleKind::Equilateral) && !controls.Result(TriangleKind::RightAngled);
 }
 
+std::string SidesSaid(const TTriplet& t, const SideLengths& s) {
+  const auto side = [&](int from, int to, std::int32_t length) {
+    return t[from].Name + t[to].Name + " = " + std::to_string(length);
+  };
+  return "Côtés : " + side(1, 2, s.s1) + ", " + side(2, 3, s.s2) + ", " + side(3, 1, s.s3);
+}
+
 }  // namespace
 
 std::string VertexPlace(const TGeoPoint& vertex) { return vertex.Name + " : " + Coordinates(vertex); }
 
-std::string Sides(const TTriplet& t) {
-  const auto side = [&](int from, int to) {
-    return t[from].Name + t[to].Name + " = " + std::to_string(Distance(t[from], t[to]));
-  };
-  return "Côtés : " + side(1, 2) + ", " + side(2, 3) + ", " + side(3, 1);
+std::string Sides(const TTriplet& t) { return SidesSaid(t, MeasureSides(t)); }
+
+std::string Measures(const TTriplet& t, const TriangleMeasures& measures) {
+  const std::string sides = SidesSaid(t, measures.sides);
+  if (!measures.apexDegrees) return sides;
+  const int degrees = *measures.apexDegrees;
+  return sides + ". Angle en " + t[measures.apex].Name + " : " + std::to_string(degrees) +
+         (degrees > 1 ? " degrés" : " degré");
 }
 
 std::string NewTriangle(const TTriplet& t) { return "Nouveau triangle. " + TriangleDescription(t); }

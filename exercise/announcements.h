@@ -4,6 +4,7 @@
 
 #include "exercise_controls.h"
 #include "geo_point.h"
+#include "measures.h"
 #include "teacher_settings.h"
 
 // What the pupil's session says to a screen reader as the exercise goes on,
@@ -15,6 +16,10 @@ std::string VertexPlace(const TGeoPoint& vertex);
 
 // After a vertex let go and no box opened: "Côtés : AB = 120, BC = 98, CA = 140".
 std::string Sides(const TTriplet& triplet);
+
+// The same where the teacher has the board show the measures, with the angle
+// it shows: "Côtés : AB = 120, BC = 200, CA = 160. Angle en A : 90 degrés".
+std::string Measures(const TTriplet& triplet, const TriangleMeasures& measures);
 
 // After "Encore": "Nouveau triangle. " and where it stands.
 std::string NewTriangle(const TTriplet& triplet);

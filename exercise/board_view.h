@@ -3,6 +3,7 @@
 #include <string>
 
 #include "geo_point.h"
+#include "measures.h"
 
 namespace vertiso {
 
@@ -23,6 +24,10 @@ class BoardView {
   // held without a pointer on it: a diamond whose corners stand
   // kHeldMarkRadius pixels left, above, right and below it.
   virtual void Trace(const TTriplet& triplet, TColor colour, int marked) = 0;
+  // Writes the label's text in the board's font, letters only, with the
+  // top-left corner of the text at the label's place, in `colour`: written
+  // again in the board's colour, it is wiped out exactly.
+  virtual void Write(const BoardLabel& label, TColor colour) = 0;
   // Puts on screen, before returning, what was traced since the last time.
   virtual void ShowTraced() = 0;
 

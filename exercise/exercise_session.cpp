@@ -81,9 +81,13 @@ void ExerciseSession::Start(RandomSource random) {
   NewTriplet();
 }
 
-void ExerciseSession::Paint() { view_.Trace(board_.Triplet, board_.TraceColor, MarkedVertex()); }
+void ExerciseSession::Paint() {
+  view_.Trace(board_.Triplet, board_.TraceColor, MarkedVertex());
+  if (measures_) WriteMeasures(kMeasuresColour);
+}
 
 void ExerciseSession::Press(std::int64_t x, std::int64_t y, PointerKind kind) {
+  EraseMeasures();
   ApplyStartRule(*rules_, settings_.time);
   if (settings_.withoutDragging && marked_) return TakeHeldTo(x, y);
   // From here on a pointer holds it, if anything does.
@@ -113,10 +117,15 @@ void ExerciseSession::Release() {
   // judge must see the count as it stands, and a time-out comes first.
   CatchUp();
   const int boxesBefore = boxesOpened_;
-  if (rules_->TimerOn()) JudgeTriplet(board_.Triplet, *rules_);
+  if (rules_->TimerOn()) {
+    // On the board before the judge's box opens, so that the pupil sees why.
+    if (settings_.measures) ShowMeasures();
+    JudgeTriplet(board_.Triplet, *rules_);
+  }
   // A box says what the release earned; without one, a vertex let go is told
-  // by the sides it makes.
-  if (held && boxesOpened_ == boxesBefore) view_.Say(announcements::Sides(board_.Triplet));
+  // by the sides it makes, and the angle where the board shows it.
+  if (!held || boxesOpened_ != boxesBefore) return;
+  view_.Say(measures_ ? announcements::Measures(board_.Triplet, *measures_) : announcements::Sides(board_.Triplet));
 }
 
 void ExerciseSession::CancelPointer() {
@@ -157,6 +166,7 @@ bool ExerciseSession::KeyDown(const KeyStroke& stroke) {
 
 void ExerciseSession::Encore() {
   if (!MayDealNewExercise(*rules_)) return;
+  EraseMeasures();
   EraseAndRedraw([this] { NewTriplet(); });
   view_.Say(announcements::NewTriangle(board_.Triplet));
 }
@@ -192,6 +202,7 @@ void ExerciseSession::AnnounceHold() {
 void ExerciseSession::HoldByKey(int number) {
   if (board_.DragIndex == number) return;
   if (board_.DragIndex != 0) Release();
+  EraseMeasures();  // taking hold is a press
   ApplyStartRule(*rules_, settings_.time);
   EraseAndRedraw([&] {
     board_.Hold(number);
@@ -239,10 +250,33 @@ void ExerciseSession::CatchUp() {
   if (rules_->TimerOn()) controls_.WakeTimerIn(std::min(schedule_.UntilDue(controls_.Now()), kTickPeriod));
 }
 
+// The measures of the triangle as it was released, written beside it.
+void ExerciseSession::ShowMeasures() {
+  EraseMeasures();
+  measures_ = MeasureTriangle(board_.Triplet, view_.Size());
+  WriteMeasures(kMeasuresColour);
+  view_.ShowTraced();
+}
+
+void ExerciseSession::WriteMeasures(TColor colour) {
+  for (const BoardLabel& label : measures_->labels) view_.Write(label, colour);
+}
+
+// Written over in the board's colour, which may wipe out a piece of the
+// triangle under them: it is drawn again, and the board holds it alone.
+void ExerciseSession::EraseMeasures() {
+  if (!measures_) return;
+  WriteMeasures(clNavy);
+  measures_.reset();
+  view_.Trace(board_.Triplet, board_.TraceColor, MarkedVertex());
+  view_.ShowTraced();
+}
+
 // The one way the triangle changes on screen: drawn over in the board's own
 // colour, changed, drawn again in yellow, and shown before returning.
 template <typename Change>
 void ExerciseSession::EraseAndRedraw(Change change) {
+  EraseMeasures();  // measures of another triangle than the one that follows
   board_.TraceColor = clNavy;
   view_.Trace(board_.Triplet, board_.TraceColor, MarkedVertex());
   board_.TraceColor = clYellow;

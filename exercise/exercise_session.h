@@ -9,6 +9,7 @@
 #include "board_view.h"
 #include "chronometer.h"
 #include "exercise_controls.h"
+#include "measures.h"
 #include "random_source.h"
 #include "teacher_settings.h"
 #include "triangle_board.h"
@@ -62,6 +63,9 @@ class ExerciseSession {
   // The vertex the board marks as held without a pointer on it (by a key,
   // or a press and release): 0 for none.
   int MarkedVertex() const { return marked_ ? board_.DragIndex : 0; }
+  // The measures the board shows, from the last judged release until the
+  // next press or the next triangle; empty when it shows none.
+  const std::optional<TriangleMeasures>& MeasuresShown() const { return measures_; }
 
  private:
   class Rules;
@@ -75,6 +79,9 @@ class ExerciseSession {
   void TakeHeldTo(std::int64_t x, std::int64_t y);
   bool Wobbled(std::int64_t x, std::int64_t y) const;
   void CatchUp();
+  void ShowMeasures();
+  void WriteMeasures(TColor colour);
+  void EraseMeasures();
   template <typename Change>
   void EraseAndRedraw(Change change);
 
@@ -95,6 +102,7 @@ class ExerciseSession {
     PointerKind kind = PointerKind::Mouse;
   };
   std::optional<PendingTap> tap_;
+  std::optional<TriangleMeasures> measures_;
 };
 
 }  // namespace vertiso

@@ -11,6 +11,7 @@ namespace vertiso {
 using TColor = std::uint32_t;
 inline constexpr TColor clYellow = 0x0000FFFF;
 inline constexpr TColor clNavy = 0x00800000;
+inline constexpr TColor clAqua = 0x00FFFF00;
 
 constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFF); }
 constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }

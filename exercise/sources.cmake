@@ -7,6 +7,7 @@ set(VERTISO_EXERCISE_SOURCES
   exercise_session.cpp
   help_page.cpp
   link_writing.cpp
+  measures.cpp
   random_source.cpp
   settings_reading.cpp
   settings_words.cpp

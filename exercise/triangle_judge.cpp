@@ -1,5 +1,6 @@
 #include "triangle_judge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -101,12 +102,18 @@ struct LongestFirst {
 };
 
 LongestFirst OrderByLongest(const SideLengths& s) {
-  LongestFirst order{double(s.s1), double(s.s2), double(s.s3)};
-  if (s.s2 > order.L) order = {double(s.s2), double(s.s1), double(s.s3)};
-  if (s.s3 > order.L) order = {double(s.s3), double(s.s1), double(s.s2)};
-  return order;
+  switch (LongestSide(s)) {
+    case 2: return {double(s.s2), double(s.s1), double(s.s3)};
+    case 3: return {double(s.s3), double(s.s1), double(s.s2)};
+    default: return {double(s.s1), double(s.s2), double(s.s3)};
+  }
 }
 }  // namespace
+
+int LongestSide(const SideLengths& s) {
+  if (s.s3 > std::max(s.s1, s.s2)) return 3;
+  return s.s2 > s.s1 ? 2 : 1;
+}
 
 std::optional<double> ApexAngleDegrees(const SideLengths& s) {
   const auto [L, P, Q] = OrderByLongest(s);
@@ -130,11 +137,11 @@ std::optional<double> ApexAngleDegrees(const SideLengths& s) {
   return gamma;
 }
 
-bool IsNearlyRight(double degrees) {
-  // nearbyint rounds ties to even in the default rounding mode; unlike a
-  // conversion to an integer it stays defined for any double.
-  return std::fabs(std::nearbyint(degrees) - 90.0) < kRightAngleTolerance;
-}
+// nearbyint rounds ties to even in the default rounding mode; unlike a
+// conversion to an integer it stays defined for any double.
+double RoundedDegrees(double degrees) { return std::nearbyint(degrees); }
+
+bool IsNearlyRight(double degrees) { return std::fabs(RoundedDegrees(degrees) - 90.0) < kRightAngleTolerance; }
 
 std::optional<bool> IsRightAngled(const SideLengths& sides) {
   const auto gamma = ApexAngleDegrees(sides);

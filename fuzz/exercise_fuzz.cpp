@@ -3,7 +3,8 @@
 //
 // The input's first byte chooses one of two games:
 //  - play: under a teacher's settings (a time of 10, 30, 40 or 300 seconds or
-//    none, moving without dragging or not), an event stream (presses of the mouse or a finger, moves,
+//    none, moving without dragging or not, the measures shown or not), an
+//    event stream (presses of the mouse or a finger, moves,
 //    releases at any 32-bit position, a vertex's letter, arrows with and
 //    without Shift, Space and Enter, cancelled touches, half-seconds,
 //    "&Encore", close requests, drags to chosen places), given to the
@@ -71,6 +72,7 @@ struct Plans {
 };
 
 using vertiso::testing::FakeFrontEnd;
+
 
 // One run of the program: a front-end and the pupil's session over it.
 // While a box is open, the half-seconds of its plan go by, as a real box's
@@ -143,6 +145,8 @@ Teacher TeacherOf(std::uint8_t byte) {
   Teacher t;
   t.settings.time = kTimes[byte % std::size(kTimes)];
   t.settings.withoutDragging = byte / std::size(kTimes) % 2;
+  // The measures change nothing the model follows.
+  t.settings.measures = byte / std::size(kTimes) / 2 % 2;
   t.model.fullCount = t.settings.time.Limited() ? t.settings.time.FullCount() : 0;
   t.model.withoutDragging = t.settings.withoutDragging;
   return t;
@@ -163,6 +167,13 @@ void Agree(const Exercise& e, const vmodel::ExerciseModel& m, bool afterRelease,
   Expect(e.board().DragIndex == m.held, "vertex held differs from the model", step);
   Expect(!afterRelease || e.board().DragIndex == 0, "a vertex is held after a release", step);
   Expect(e.board().TraceColor == vertiso::clYellow, "trace colour not yellow at rest", step);
+  if (const auto& measures = e.session.MeasuresShown()) {
+    Expect(e.board().DragIndex == 0, "measures shown while a vertex is held", step);
+    for (const vertiso::BoardLabel& label : measures->labels)
+      Expect(label.X >= 0 && label.Y >= 0 && label.X + label.Width() <= f.size.W &&
+                 label.Y + vertiso::kLabelHeight <= f.size.H,
+             "a measure's label outside the board", step);
+  }
   static const char* const kNames[] = {"A", "B", "C"};
   for (int i = 1; i <= 3; ++i) {
     const auto& p = e.board().Triplet[i];

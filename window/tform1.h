@@ -47,6 +47,7 @@ class TForm1 : public QWidget {
   void TimerChronoTimer();
 
   const vertiso::TBoard& Board() const { return session_->Board(); }
+  int MarkedVertex() const { return session_->MarkedVertex(); }
   ChronoTimer* TimerChrono() const { return timerChrono_; }
 
  protected:

@@ -1,6 +1,7 @@
 #include "window_board.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "colours.h"
 #include "paint_box.h"
@@ -20,15 +21,30 @@ void WindowBoard::Describe(const std::string& description) {
 
 void WindowBoard::Say(const std::string& text) { ::Say(board_, QString::fromStdString(text)); }
 
+QFont WindowBoard::LettersFont() const {
+  QFont font = board_->font();
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+// As a vertex's letter, the text's top-left corner at the label's place.
+void WindowBoard::Write(const vertiso::BoardLabel& label, vertiso::TColor colour) {
+  QPainter painter(&board_->Canvas());
+  painter.setFont(LettersFont());
+  painter.setBackgroundMode(Qt::TransparentMode);
+  painter.setPen(ToQColor(colour));
+  const QFontMetrics metrics = painter.fontMetrics();
+  const QString text = QString::fromStdString(label.text);
+  painter.drawText(QPoint(label.X, label.Y + metrics.ascent()), text);
+  const int width = std::max(metrics.horizontalAdvance(text), label.Width());
+  traced_ |= QRect(label.X, label.Y, width, metrics.height()).adjusted(-2, -2, 2, 2);
+}
+
 // Draws the triangle in its trace colour, and keeps a rectangle holding
 // every board pixel that the drawing may have touched.
 void WindowBoard::Trace(const vertiso::TTriplet& triplet, vertiso::TColor colour, int marked) {
   QPainter painter(&board_->Canvas());
-  QFont font = board_->font();
-  // Letters are erased by drawing them again in the board's colour, which
-  // only works pixel for pixel when their edges are not blended.
-  font.setStyleStrategy(QFont::NoAntialias);
-  painter.setFont(font);
+  painter.setFont(LettersFont());
   painter.setBackgroundMode(Qt::TransparentMode);
   painter.setPen(QPen(ToQColor(colour), 1));
   const QFontMetrics metrics = painter.fontMetrics();

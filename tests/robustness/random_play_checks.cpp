@@ -24,28 +24,16 @@ const QRgb kYellow = qRgb(255, 255, 0);
 
 bool IsYellow(QRgb pixel) { return (pixel | 0xFF000000u) == kYellow; }
 
-// Within a pixel and a half of the segment from (ax, ay) to (bx, by).
-bool NearSegment(double ax, double ay, double bx, double by, int x, int y) {
-  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
-  double u = len2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / len2 : 0;
-  u = std::clamp(u, 0.0, 1.0);
-  const double px = ax + u * dx - x, py = ay + u * dy - y;
-  return px * px + py * py <= 2.25;
-}
-
+// Within a pixel and a half of a side of the triangle.
 bool NearSide(const vertiso::TTriplet& t, int x, int y) {
-  for (int i = 1; i <= 3; ++i)
-    if (NearSegment(t[i].X, t[i].Y, t[i % 3 + 1].X, t[i % 3 + 1].Y, x, y)) return true;
-  return false;
-}
-
-// On the diamond that marks vertex `marked` as held, when one is.
-bool NearMark(const vertiso::TTriplet& t, int marked, int x, int y) {
-  if (marked == 0) return false;
-  const double cx = t[marked].X, cy = t[marked].Y, r = vertiso::kHeldMarkRadius;
-  const double corners[][2] = {{cx - r, cy}, {cx, cy - r}, {cx + r, cy}, {cx, cy + r}};
-  for (int i = 0; i < 4; ++i)
-    if (NearSegment(corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1], x, y)) return true;
+  for (int i = 1; i <= 3; ++i) {
+    const double ax = t[i].X, ay = t[i].Y, bx = t[i % 3 + 1].X, by = t[i % 3 + 1].Y;
+    const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+    double u = len2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / len2 : 0;
+    u = std::clamp(u, 0.0, 1.0);
+    const double px = ax + u * dx - x, py = ay + u * dy - y;
+    if (px * px + py * py <= 2.25) return true;
+  }
   return false;
 }
 
@@ -56,6 +44,16 @@ bool NearVertexOrLabel(const vertiso::TTriplet& t, int x, int y) {
     if (dx >= 2 && dx <= 16 && dy >= -4 && dy <= 14) return true;  // the letter
   }
   return false;
+}
+
+// On the diamond around vertex MARKED (1, 2, 3; 0 for none), held without
+// a pointer on it: its sides join the points kHeldMarkRadius pixels left,
+// above, right and below the vertex.
+bool OnHeldMark(const vertiso::TTriplet& t, int marked, int x, int y) {
+  if (marked == 0) return false;
+  const int dx = std::abs(x - t[marked].X), dy = std::abs(y - t[marked].Y);
+  return dx <= vertiso::kHeldMarkRadius && dy <= vertiso::kHeldMarkRadius &&
+         std::abs(dx + dy - vertiso::kHeldMarkRadius) <= 1;
 }
 
 // Pixels neither navy nor yellow, and yellow ones away from the triangle:
@@ -72,7 +70,7 @@ std::string StrayPixels(const QImage& image, const vertiso::TTriplet& t, int mar
         if (foreign++ == 0) why << "pixel (" << x << ", " << y << ") is neither yellow nor navy; ";
         continue;
       }
-      if (!NearSide(t, x, y) && !NearVertexOrLabel(t, x, y) && !NearMark(t, marked, x, y) && strays++ == 0)
+      if (!NearSide(t, x, y) && !NearVertexOrLabel(t, x, y) && !OnHeldMark(t, marked, x, y) && strays++ == 0)
         why << "yellow at (" << x << ", " << y << ") away from the triangle; ";
     }
   }
@@ -176,6 +174,8 @@ std::string WindowDriver::VerticesAgainstModel() const {
   const vmodel::ExerciseModel& m = *model_;
   const auto& board = form_->Board();
   if (board.DragIndex != m.held) why << "vertex held " << board.DragIndex << ", model says " << m.held << "; ";
+  if (form_->MarkedVertex() != m.Marked())
+    why << "vertex marked " << form_->MarkedVertex() << ", model says " << m.Marked() << "; ";
   if (releaseReachedBoard_ && board.DragIndex != 0) why << "a vertex is still held after a release; ";
   if (pointer_.Buttons() == Qt::NoButton && followed_ < 0 && !keyHold_ && board.DragIndex != 0)
     why << "a vertex is held with no button, finger or key holding it; ";

@@ -47,6 +47,7 @@ class FakeFrontEnd : public ExerciseControls, public BoardView {
     traced.push_back(colour);
     marks.push_back(marked);
   }
+  void Write(const BoardLabel& label, TColor colour) override { written.push_back({label, colour}); }
   void ShowTraced() override { ++shows; }
   void Describe(const std::string& text) override { description = text; }
   void Say(const std::string& text) override { said.push_back(text); }
@@ -70,6 +71,12 @@ class FakeFrontEnd : public ExerciseControls, public BoardView {
   BoardSize size{359, 260};
   std::vector<TColor> traced;
   std::vector<int> marks;  // the vertex marked held at each tracing
+  struct Written {
+    BoardLabel label;
+    TColor colour = 0;
+    friend bool operator==(const Written&, const Written&) = default;
+  };
+  std::vector<Written> written;  // every label written on the board, in order
   int shows = 0;
   std::string description;
   std::vector<std::string> said;

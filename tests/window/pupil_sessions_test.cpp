@@ -13,6 +13,7 @@
 #include <QTabletEvent>
 #include <QToolButton>
 
+#include "board_on_screen.h"
 #include "heard_by_screen_reader.h"
 #include "settings_reading.h"
 #include "window_fixture.h"
@@ -48,6 +49,15 @@ QPointingDevice* Pen() {
                              QPointingDevice::PointerType::Pen,
                              QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
   return &pen;
+}
+
+// Whether the board shows the measures: any pixel of their colour on screen.
+bool MeasuresShown(PaintBox& board) {
+  const QImage& pixels = OnScreen(board).pixels;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x)
+      if (pixels.pixel(x, y) == qRgb(0, 255, 255)) return true;
+  return false;
 }
 
 QPointingDevice* TouchScreen() {
@@ -275,6 +285,7 @@ class SessionPlayer {
     if (then.contains("title")) QCOMPARE(form_.windowTitle(), then["title"].toString());
     if (then.contains("instructions"))
       QCOMPARE(form_.findChild<QPlainTextEdit*>("Enonce")->toPlainText(), then["instructions"].toString());
+    if (then.contains("measures")) QCOMPARE(MeasuresShown(*BoardOf(form_)), then["measures"].toBool());
   }
 
   TForm1& form_;

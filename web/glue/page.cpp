@@ -28,6 +28,8 @@ PAGE_FUNCTION("boardHeight") int page_board_height();
 PAGE_FUNCTION("traceTriplet")
 void page_trace_triplet(unsigned colour, const char* names, int length, int ax, int ay, int bx, int by, int cx,
                         int cy, int marked, int markRadius);
+PAGE_FUNCTION("writeLabel")
+void page_write_label(unsigned colour, const char* text, int length, int x, int y, int characterWidth);
 PAGE_FUNCTION("showBoard") void page_show_board();
 PAGE_FUNCTION("describeBoard") void page_describe_board(const char* text, int length);
 PAGE_FUNCTION("say") void page_say(const char* text, int length);
@@ -66,6 +68,10 @@ void TraceTriplet(const vertiso::TTriplet& t, vertiso::TColor colour, int marked
   const std::string names = t[1].Name + t[2].Name + t[3].Name;
   page_trace_triplet(colour, names.data(), Length(names), t[1].X, t[1].Y, t[2].X, t[2].Y, t[3].X, t[3].Y, marked,
                      vertiso::kHeldMarkRadius);
+}
+
+void WriteLabel(const vertiso::BoardLabel& label, vertiso::TColor colour) {
+  page_write_label(colour, label.text.data(), Length(label.text), label.X, label.Y, vertiso::kLabelCharWidth);
 }
 
 void ShowBoard() { page_show_board(); }

@@ -5,6 +5,7 @@
 
 #include "exercise_controls.h"
 #include "geo_point.h"
+#include "measures.h"
 #include "teacher_settings.h"
 
 // What the page offers the rules, as the window's controls and canvas do on
@@ -38,6 +39,8 @@ vertiso::BoardSize BoardSize();
 // Draws the triangle on the board's pixels in `colour`, with the mark of a
 // vertex held around `marked` (0 for none)...
 void TraceTriplet(const vertiso::TTriplet& triplet, vertiso::TColor colour, int marked);
+// Writes a label's text on the board's pixels in `colour`, letters only.
+void WriteLabel(const vertiso::BoardLabel& label, vertiso::TColor colour);
 // ... and puts what was drawn on screen.
 void ShowBoard();
 void DescribeBoard(const std::string& description);

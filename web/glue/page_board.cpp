@@ -8,6 +8,8 @@ void PageBoard::Trace(const vertiso::TTriplet& triplet, vertiso::TColor colour, 
   page::TraceTriplet(triplet, colour, marked);
 }
 
+void PageBoard::Write(const vertiso::BoardLabel& label, vertiso::TColor colour) { page::WriteLabel(label, colour); }
+
 void PageBoard::ShowTraced() { page::ShowBoard(); }
 
 void PageBoard::Describe(const std::string& description) { page::DescribeBoard(description); }

@@ -8,6 +8,7 @@ class PageBoard : public vertiso::BoardView {
  public:
   vertiso::BoardSize Size() const override;
   void Trace(const vertiso::TTriplet& triplet, vertiso::TColor colour, int marked) override;
+  void Write(const vertiso::BoardLabel& label, vertiso::TColor colour) override;
   void ShowTraced() override;
   void Describe(const std::string& description) override;
   void Say(const std::string& text) override;

@@ -71,7 +71,7 @@ class PixelBoard {
     this.tiles.fill(undefined);
     this.drawn.length = 0;
     this.isDrawn.fill(0);
-    this.onCanvas = [];  // the tracings drawn straight on the canvas, until the first Show
+    this.onCanvas = [];  // what was drawn straight on the canvas, until the first Show: [colour, shape]
     this.shown = false;
   }
 
@@ -82,24 +82,40 @@ class PixelBoard {
   // a diamond around that vertex, its corners `radius` board pixels away.
   TraceTriplet(colour, names, points, mark = null) {
     this.MakeLetterShapes(names);
+    this.Draw(colour, (paint) => this.Trace(names, points, mark, paint));
+  }
+
+  // A label's text, its top-left corner at board pixel (x, y), a character
+  // every `characterWidth` board pixels, as the board's font spaces them.
+  WriteLabel(colour, text, x, y, characterWidth) {
+    const characters = [...text];
+    this.MakeLetterShapes(characters);
+    this.Draw(colour, (paint) => {
+      characters.forEach((character, i) => this.Letter(character, x + i * characterWidth, y, paint));
+    });
+  }
+
+  // Draws in `colour` the device pixels that `shape(paint)` gives paint in
+  // rectangles: straight on the canvas until the first Show, in tiles after.
+  Draw(colour, shape) {
     if (!this.shown) {
-      this.TraceOnCanvas(colour, names, points, mark);
+      this.DrawOnCanvas(colour, shape);
       return;
     }
     // The tiles made from now on must hold what was drawn straight on the canvas.
-    for (const kept of this.onCanvas.splice(0)) this.TraceInTiles(...kept);
-    this.TraceInTiles(colour, names, points, mark);
+    for (const kept of this.onCanvas.splice(0)) this.DrawInTiles(...kept);
+    this.DrawInTiles(colour, shape);
   }
 
-  TraceOnCanvas(colour, names, points, mark) {
-    this.onCanvas.push([colour, names, points, mark]);
+  DrawOnCanvas(colour, shape) {
+    this.onCanvas.push([colour, shape]);
     this.context.fillStyle = CanvasStyle(colour);
-    this.Trace(names, points, mark, (x, y, width, height) => this.context.fillRect(x, y, width, height));
+    shape((x, y, width, height) => this.context.fillRect(x, y, width, height));
   }
 
-  TraceInTiles(colour, names, points, mark) {
+  DrawInTiles(colour, shape) {
     const pixel = OpaquePixel(colour);
-    this.Trace(names, points, mark, (x, y, width, height) => {
+    shape((x, y, width, height) => {
       for (let row = y; row < y + height; row++) {
         for (let column = x; column < x + width; column++) this.Set(column, row, pixel);
       }

@@ -78,6 +78,9 @@ const pageForRules = {
     board.TraceTriplet(colour, RulesText(namesAt, namesLength), [[ax, ay], [bx, by], [cx, cy]],
                        marked ? { vertex: marked - 1, radius: markRadius } : null);
   },
+  writeLabel: (colour, textAt, textLength, x, y, characterWidth) => {
+    board.WriteLabel(colour, RulesText(textAt, textLength), x, y, characterWidth);
+  },
   showBoard: () => board.Show(),
   describeBoard: (at, length) => boardDescription.Set(RulesText(at, length)),
   say: (at, length) => Say(RulesText(at, length)),

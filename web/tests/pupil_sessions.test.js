@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, test } = require('node:test');
-const { LaunchBrowser, OpenExercise, can, cannot } = require('./support');
+const { Colours, LaunchBrowser, OpenExercise, can, cannot } = require('./support');
 
 const table = JSON.parse(fs.readFileSync(path.resolve(__dirname, '../../tests/sessions/pupil_sessions.json'), 'utf8'));
 
@@ -109,6 +109,8 @@ class SessionPlayer {
 
   async Check(then, where) {
     const shown = await State(this.vertiso);
+    // Whether the board shows the measures: any pixel of their colour on the screenshot.
+    if ('measures' in then) shown.measures = Colours(await this.vertiso.BoardPixels()).has('0,255,255');
     for (const [what, expected] of Object.entries(then)) {
       const wanted = what === 'open' ? expected.map((text) => table.texts[text] ?? text) : expected;
       const got = what === 'ticks' ? [...shown.ticks].sort() : shown[what];

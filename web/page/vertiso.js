@@ -72,12 +72,14 @@ $('HelpPage').addEventListener('load', SealHelpPage);
 
 // Only links to a place of the help page itself are followed; Escape closes
 // it. Its text is set as the desktop's help viewer sets it: in the sans
-// serif font of the window, with a margin.
+// serif font of the window, with a margin; the links on lines of their own
+// (its contents, its ways back) are 24 pixels tall at least, a finger's or
+// a shaky hand's target.
 function SealHelpPage() {
   const page = $('HelpPage').contentDocument;
   if (!page) return;
   const look = page.createElement('style');
-  look.textContent = 'body { margin: 14px; font: 15px "Liberation Sans", Arial, "DejaVu Sans", sans-serif; }';
+  look.textContent = 'body { margin: 14px; font: 15px "Liberation Sans", Arial, "DejaVu Sans", sans-serif; } li > a:only-child, .retour > a:only-child { display: inline-block; padding: 4px 0; }';
   page.head.prepend(look);
   page.addEventListener('click', (event) => {
     const link = event.target.closest && event.target.closest('a[href]');

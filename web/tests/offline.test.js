@@ -112,7 +112,7 @@ test('served: a new version put on the server is the one opened next, and kept i
      () => Served.With(async (served) => {
   const vertiso = await FirstVisit(served);
   served.Change('index.html', (page) => page.replace('<title>VERTISO</title>', '<title>VERTISO 2</title>'));
-  served.Change('help.js', (help) => help.replace('</a>Aide de VERTISO<', '</a>Aide de VERTISO 2<'));
+  served.Change('help.js', (help) => help.replace('>Aide de VERTISO</h1>', '>Aide de VERTISO 2</h1>'));
   const next = await OpenAgain(vertiso, `${served.home}?seed=1`);
   assert.equal(await next.tab.Evaluate(() => document.title), 'VERTISO 2');
   assert.equal(await Plays(next), 'Aide de VERTISO 2');

@@ -147,6 +147,7 @@ function FitToWindow() {
   for (const scaled of [form1, $('Boxes'), $('Closed')]) scaled.style.setProperty('--scale', scale);
   boardDensity = scale * ratio;
   if (rules && board.density !== boardDensity) PaintBoard(boardDensity);
+  document.documentElement.dataset.fitted ??= 'true';
 }
 
 // Upright, the board is as wide as the screen allows; its frame rather goes

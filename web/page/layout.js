@@ -21,14 +21,15 @@ let boardDensity = 0;
 // It is a zoom only where the height, its toolbars above, is larger at least
 // as much (not a side panel beside the page, nor a window that cannot be as
 // narrow as a phone's viewport), and where the zoom is in the pixel density
-// too, the screen's own being then a usual one, a quarter's multiple (not a
-// driver's viewport smaller than its window). Elsewhere, 1: the window is
+// too, the screen's own being then a usual one, an eighth's multiple (1,
+// 1.25, 1.5, 2, 2.625 for many a phone; not a driver's viewport smaller than
+// its window). Elsewhere, 1: the window is
 // filled, as other engines tell no zoom.
 function PageZoom() {
   const across = window.outerWidth / window.innerWidth;
   const down = window.outerHeight / window.innerHeight;
   const screenDensity = window.devicePixelRatio / across;
-  const usual = screenDensity > 0.97 && Math.abs(screenDensity - Math.round(screenDensity * 4) / 4) < 0.03;
+  const usual = screenDensity > 0.97 && Math.abs(screenDensity - Math.round(screenDensity * 8) / 8) < 0.03;
   return across > 1.05 && down >= across * 0.98 && usual ? across : 1;
 }
 

@@ -8,11 +8,13 @@
 // with the form that composes a teacher's link and the QR code library it
 // draws that link's code with (npm's qrcode-generator, as it comes).
 // Beside them, for a page served over HTTPS: its service worker, its web app
-// manifest and the manifest's icons.
+// manifest and the manifest's icons, those a launcher asks for made from the
+// drawing (rsvg-convert, Debian's librsvg2-bin).
 //
 //   node assemble.js PAGE_DIR HELP_FILE WASM_FILE ICONS_DIR OUT_DIR
 'use strict';
 const crypto = require('crypto');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 
@@ -52,6 +54,27 @@ function IconAsData(name) {
   if (!name.endsWith('.svg')) return `data:image/png;base64,${icon.toString('base64')}`;
   icon = icon.toString('utf8').replace(/<\?xml[^>]*\?>\s*|<!--[\s\S]*?-->\s*/g, '').replace(/\s+/g, ' ');
   return `data:image/svg+xml;base64,${Buffer.from(icon).toString('base64')}`;
+}
+
+// An icon of the manifest: the drawing's own PNG where there is one; else
+// made from the drawing, NAME-SIZE.png at that size, NAME-SIZE-maskable.png
+// on a square of the board's navy that a launcher may cut to any shape, the
+// drawing within the circle every such shape keeps (40 % of the width
+// around the middle; the letters reach 0.56 of the drawing's width from it).
+const kDrawing = 'fr.vertiso.vertiso.svg';
+const kMaskableShare = 0.7;
+function Icon(name) {
+  const own = path.join(iconsDir, name);
+  if (fs.existsSync(own)) return fs.readFileSync(own);
+  const made = name.match(/-(\d+)(-maskable)?\.png$/);
+  if (!made) throw new Error(`${name}: no such icon, nor one to make from the drawing`);
+  const size = Number(made[1]);
+  const drawn = made[2] ? Math.round(size * kMaskableShare) : size;
+  const margin = (size - drawn) / 2;
+  const page = made[2] ? ['--page-width', `${size}`, '--page-height', `${size}`, '--left', `${margin}`,
+                          '--top', `${margin}`, '--background-color', '#14215a'] : [];
+  return execFileSync('rsvg-convert', ['--width', `${drawn}`, '--height', `${drawn}`, ...page,
+                                       path.join(iconsDir, kDrawing)], { maxBuffer: 1 << 24 });
 }
 
 // --- the page's Content-Security-Policy: its own inline scripts and styles only -----
@@ -116,4 +139,4 @@ Put('help.js', `var VertisoHelp = ${JSON.stringify(help)};\n`
 Put('service_worker.js', Source('service_worker.js'));
 const manifest = Source('vertiso.webmanifest');
 Put('vertiso.webmanifest', manifest);
-for (const { src } of JSON.parse(manifest).icons) Put(src, fs.readFileSync(path.join(iconsDir, path.basename(src))));
+for (const { src } of JSON.parse(manifest).icons) Put(src, Icon(path.basename(src)));

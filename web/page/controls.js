@@ -13,6 +13,15 @@ const tableauBleu = $('TableauBleu');
 // The board's size in board pixels, as the page lays it out.
 const kBoard = { width: tableauBleu.width, height: tableauBleu.height };
 const biGaugeTemps = $('BiGaugeTemps');
+// The bar's position, in half-seconds, as a progress bar's `value` is: what
+// a screen reader reads of it and the width of its fill follow it.
+Object.defineProperty(biGaugeTemps, 'value', {
+  get() { return Number(this.getAttribute('aria-valuenow')); },
+  set(halfSeconds) {
+    this.setAttribute('aria-valuenow', halfSeconds);
+    this.style.setProperty('--filled', halfSeconds / Number(this.getAttribute('aria-valuemax')));
+  },
+});
 // In the order of the rules' kinds: isosceles, equilateral, right-angled.
 const resultBoxes = [$('CheckIso'), $('CheckEqui'), $('CheckRect')];
 

@@ -2,8 +2,8 @@
 // VERTISO's page: the same window as the desktop's, around the same rules,
 // compiled to WebAssembly (rules_loader.js), which reach the page through
 // controls.js. This script is the window's own part: its buttons, the quit
-// question and the closing screen, the help, the shortcuts, the scale, and
-// the start.
+// question and the closing screen, the help, the shortcuts, and the start;
+// its layout is layout.js's.
 
 // --- the buttons ------------------------------------------------------------------
 
@@ -81,13 +81,15 @@ $('HelpPage').addEventListener('load', SealHelpPage);
 
 // Only links to a place of the help page itself are followed; Escape closes
 // it. Its text is set as the desktop's help viewer sets it: in the sans
-// serif font of the window, with a margin. The page's edition has the form
-// that composes a teacher's link (teachers_link.js, with the help).
+// serif font of the window, with a margin; the links on lines of their own
+// (its contents, its ways back) are 24 pixels tall at least, a finger's or
+// a shaky hand's target. The page's edition has the form that composes a
+// teacher's link (teachers_link.js, with the help).
 function SealHelpPage() {
   const page = $('HelpPage').contentDocument;
   if (!page) return;
   const look = page.createElement('style');
-  look.textContent = 'body { margin: 14px; font: 15px "Liberation Sans", Arial, "DejaVu Sans", sans-serif; }';
+  look.textContent = 'body { margin: 14px; font: 15px "Liberation Sans", Arial, "DejaVu Sans", sans-serif; } li > a:only-child, .retour > a:only-child { display: inline-block; padding: 4px 0; }';
   page.head.prepend(look);
   page.addEventListener('click', (event) => {
     const link = event.target.closest && event.target.closest('a[href]');
@@ -126,48 +128,6 @@ window.addEventListener('beforeunload', (event) => {
   event.preventDefault();
   event.returnValue = '';
 });
-
-// --- scale: the whole window fills the browser's, sharp at any density ------------
-
-// Where the screen is taller than wide, the window stands as a column (vertiso.css).
-const kUpright = { width: 373, height: 519 };
-
-// The board's picture is made only once the rules draw on it, in the task
-// that shows it: WebKitGTK, given a canvas filled while hidden and drawn on
-// after a frame, could go on showing that first fill for good.
-let boardDensity = 0;
-
-function FitToWindow() {
-  const upright = window.innerHeight > window.innerWidth;
-  document.documentElement.classList.toggle('upright', upright);
-  const help = $('Help');
-  const helpFrame = help.hidden ? { width: 0, height: 0 } : help.getBoundingClientRect();
-  const width = window.innerWidth - (upright ? 0 : helpFrame.width);
-  const height = window.innerHeight - (upright ? helpFrame.height : 0);
-  const layout = upright ? kUpright : kLayout;
-  const scale = upright ? UprightScale(width, height)
-                        : Math.max(0.1, Math.min(width / kLayout.width, height / kLayout.height));
-  const ratio = window.devicePixelRatio || 1;
-  const onDevice = (css) => Math.round(css * ratio) / ratio;
-  form1.style.left = `${onDevice((width - layout.width * scale) / 2)}px`;
-  form1.style.top = `${onDevice((height - layout.height * scale) / 2)}px`;
-  // Only where it is used: set on the whole page, it would have every
-  // element's style worked out again at the page's start.
-  for (const scaled of [form1, $('Boxes'), $('Closed')]) scaled.style.setProperty('--scale', scale);
-  boardDensity = scale * ratio;
-  if (rules && board.density !== boardDensity) PaintBoard(boardDensity);
-}
-
-// Upright, the board is as wide as the screen allows; its frame rather goes
-// past the screen's edges than the board shrinks below a screen pixel a
-// board pixel, where a finger's reach would shrink with it.
-function UprightScale(width, height) {
-  const framed = width / kUpright.width;
-  const across = framed >= 1 ? framed : Math.min(1, width / kBoard.width);
-  return Math.max(0.1, Math.min(across, height / kUpright.height));
-}
-
-window.addEventListener('resize', FitToWindow);
 
 // --- start ---------------------------------------------------------------------------
 

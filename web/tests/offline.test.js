@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const net = require('node:net');
 const { after, before, test } = require('node:test');
 const { ChromiumTab, LaunchChromium } = require('./engines/chromium');
-const { LaunchBrowser, OpenExercise, Started, engine, kPageUrl } = require('./support');
+const { DecodePng, LaunchBrowser, OpenExercise, Started, engine, kPageUrl } = require('./support');
 const { ChromiumWith, Served } = require('./serving');
 
 // Service workers, new tabs of one browser context, a proxy and the
@@ -63,6 +63,21 @@ async function Plays(vertiso) {
 }
 
 // Once the page has loaded, when it would ask for its service worker.
+// How many colours a maskable icon has outside the circle every launcher's
+// shape keeps (40 % of its width around its middle): the drawing must be
+// within it, on a ground that may be cut anywhere.
+function OutsideSafeZone({ width, height, rgb }) {
+  const colours = new Set();
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      if (Math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2) <= 0.4 * width) continue;
+      const at = (y * width + x) * 3;
+      colours.add(`${rgb[at]},${rgb[at + 1]},${rgb[at + 2]}`);
+    }
+  }
+  return colours.size;
+}
+
 async function Loaded(vertiso) {
   assert.ok(await vertiso.tab.WaitFor(() => document.readyState === 'complete'), 'the page loaded');
 }
@@ -87,9 +102,18 @@ test('served: installable, with its French manifest and its icons', { skip: only
     const response = await page.request.get(new URL(icon.src, url).href);
     assert.equal(response.status(), 200, icon.src);
     assert.equal(response.headers()['content-type'], icon.type, icon.src);
-    icons.push(icon.sizes);
+    icons.push(`${icon.sizes} ${icon.purpose ?? 'any'}`);
+    if (icon.type === 'image/png') {
+      const picture = DecodePng(await response.body());
+      assert.equal(`${picture.width}x${picture.height}`, icon.sizes, `${icon.src}: its size as the manifest says`);
+      if (icon.purpose === 'maskable') assert.equal(OutsideSafeZone(picture), 1, `${icon.src}: one colour outside its safe zone`);
+    }
   }
-  assert.ok(icons.includes('any') && icons.includes('256x256'), `a drawing, and a picture large enough: ${icons}`);
+  for (const wanted of ['any any', '256x256 any', '192x192 any', '512x512 any', '512x512 maskable']) {
+    assert.ok(icons.includes(wanted), `${wanted} among ${icons}: what a launcher and a splash screen ask for`);
+  }
+  assert.equal(await vertiso.tab.Evaluate(() => document.querySelector('meta[name="theme-color"]')?.content),
+               manifest.theme_color, 'the browser\'s bar in the manifest\'s colour before it is read');
   await vertiso.Close();
 }));
 
@@ -112,7 +136,7 @@ test('served: a new version put on the server is the one opened next, and kept i
      () => Served.With(async (served) => {
   const vertiso = await FirstVisit(served);
   served.Change('index.html', (page) => page.replace('<title>VERTISO</title>', '<title>VERTISO 2</title>'));
-  served.Change('help.js', (help) => help.replace('</a>Aide de VERTISO<', '</a>Aide de VERTISO 2<'));
+  served.Change('help.js', (help) => help.replace('>Aide de VERTISO</h1>', '>Aide de VERTISO 2</h1>'));
   const next = await OpenAgain(vertiso, `${served.home}?seed=1`);
   assert.equal(await next.tab.Evaluate(() => document.title), 'VERTISO 2');
   assert.equal(await Plays(next), 'Aide de VERTISO 2');

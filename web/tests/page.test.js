@@ -159,7 +159,7 @@ test('a message box: modal, "VERTISO", its line break, one "OK" in the middle, t
   await vertiso.Ticks(61);
   const tab = vertiso.tab;
   const box = await tab.Evaluate(() => [...document.querySelectorAll('dialog[open]')].map((d) => ({
-    role: d.getAttribute('role'),
+    role: d.getAttribute('role') ?? d.localName,  // a <dialog>'s own role, unless told otherwise
     name: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
     said: document.getElementById(d.getAttribute('aria-describedby')).textContent,
   })));
@@ -267,7 +267,7 @@ test('the help beside the exercise, which goes on', async () => {
   assert.equal(await InHelp(tab, (help) => help.querySelector('h1').textContent), 'Aide de VERTISO');
   const source = fs.readFileSync(path.join(__dirname, '../../window/help/VERTISO.HLP'), 'utf8');
   const helpText = await InHelp(tab, (help) => help.body.textContent);
-  for (const heading of source.matchAll(/<h2><a name="\w+"><\/a>([^<]+)<\/h2>/g)) {
+  for (const heading of source.matchAll(/<h2 id="\w+">([^<]+)<\/h2>/g)) {
     assert.ok(helpText.includes(heading[1].replace(/&nbsp;/g, '\u00a0')), heading[1]);
   }
   const [helpBox, formBox] = [await tab.Frame('#Help'), await tab.Frame('#Form1')];

@@ -58,7 +58,7 @@ test('a box leaves the window in what a screen reader sees, and a tick turns the
 test('the page is an application; the board a "tableau" that tells its keys; the time a meter; results in reach',
      { skip }, async () => {
   const vertiso = await OpenExercise(browser);
-  const page = await Accessible(vertiso, 'body');
+  const page = await Accessible(vertiso, '#Page');
   assert.deepEqual([page.role, page.name], ['application', 'VERTISO']);
   const board = await Accessible(vertiso, '#TableauBleu');
   assert.deepEqual([board.role, board.properties.roledescription, board.name],

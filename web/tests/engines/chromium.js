@@ -1,5 +1,8 @@
 // Chromium, the system's, headless, driven by Playwright.
 'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const { chromium } = require('playwright-core');
 const { Tab } = require('./tab');
 const { kInPageScript } = require('./in_page');
@@ -91,6 +94,43 @@ class ChromiumTab extends Tab {
   _Close() { return this.context.close(); }
 }
 
+// A tab of a Chromium of its own, at `zoom` (1 for 100 %) as the pupil sets
+// it in the browser's settings, in a window `window` = { width, height } in
+// screen pixels: a zoom is the browser's, which no driver's call sets, kept
+// in its profile, made afresh here and removed as the tab closes. (Headless,
+// a window is never narrower than 500 pixels.)
+async function OpenZoomedTab({ url, zoom, window }) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vertiso-zoom-'));
+  fs.mkdirSync(path.join(profile, 'Default'));
+  const level = Math.log(zoom) / Math.log(1.2);  // Chromium's zoom levels: 1.2 to the power of the level
+  fs.writeFileSync(path.join(profile, 'Default', 'Preferences'),
+                   JSON.stringify({ partition: { default_zoom_level: { x: level } } }));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.VERTISO_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: [...kChromiumFlags, `--window-size=${window.width},${window.height}`],
+    viewport: null,
+    locale: 'fr-FR',
+  });
+  await context.addInitScript(kInPageScript);
+  const tab = new ZoomedTab(context, context.pages()[0] ?? await context.newPage(), profile);
+  context.on('request', (request) => tab.requests.push(request.url()));
+  await tab.native.goto(url);
+  return tab;
+}
+
+class ZoomedTab extends ChromiumTab {
+  constructor(context, page, profile) {
+    super(context, page);
+    this.profile = profile;
+  }
+
+  async _Close() {
+    await this.context.close();
+    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10 });
+  }
+}
+
 async function LaunchEngine() {
   const browser = await LaunchChromium();
   return {
@@ -99,4 +139,4 @@ async function LaunchEngine() {
   };
 }
 
-module.exports = { LaunchEngine, LaunchChromium, ChromiumTab };
+module.exports = { LaunchEngine, LaunchChromium, ChromiumTab, OpenZoomedTab };

@@ -37,7 +37,7 @@ const kLinkForm = `
   <p class="indication" id="LinkMeasuresHint" data-words="10"></p>
   <p><label for="LinkText">Le lien à donner aux élèves</label></p>
   <textarea id="LinkText" readonly rows="3" spellcheck="false"></textarea>
-  <p><button type="button" id="CopyLink">Copier le lien</button>
+  <p><button type="submit" id="CopyLink">Copier le lien</button>
   <span id="CopyStatus" role="status"></span></p>
   <p class="indication" id="LinkFromDisk" hidden>Cette page est ouverte depuis un fichier&nbsp;: son lien
   n'ouvre VERTISO que sur cet ordinateur. Pour les tablettes, ouvrez VERTISO depuis le serveur de
@@ -157,8 +157,11 @@ function BuildTeachersLinkForm(page) {
     $$('LinkQrCode').replaceChildren(QrCode(page, link));
   }
   for (const changed of ['input', 'change']) form.addEventListener(changed, () => rules && Update());
-  form.addEventListener('submit', (event) => event.preventDefault());
-  $$('CopyLink').addEventListener('click', () => CopyLink(page));
+  // The form's one action: Enter in a field copies the link as the button does.
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    CopyLink(page);
+  });
   const Ready = () => {
     WordTheSettings(form);
     Update();

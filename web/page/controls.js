@@ -95,7 +95,7 @@ const pageForRules = {
   say: (at, length) => Say(RulesText(at, length)),
   setText: (which, at, length) => ShowText(which, RulesText(at, length)),
   setTimeLimit: (fullCount, limited) => {
-    biGaugeTemps.max = fullCount;
+    biGaugeTemps.setAttribute('aria-valuemax', fullCount);
     // Without a limit there is nothing to fill: the count goes on, unseen.
     biGaugeTemps.hidden = limited === 0;
   },

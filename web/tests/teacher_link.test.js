@@ -24,7 +24,7 @@ for (const { link, said } of [
     const vertiso = await OpenExercise(browser, { settings: link });
     assert.ok(await vertiso.Visible('#Notice'), 'the notice is shown');
     assert.deepEqual(await vertiso.tab.Evaluate(() => [...document.querySelectorAll('#Notice li')].map((li) => li.textContent)), said);
-    assert.equal(await vertiso.tab.Evaluate(() => document.getElementById('BiGaugeTemps').max), 60);
+    assert.equal(await vertiso.tab.Evaluate(() => Number(document.getElementById('BiGaugeTemps').getAttribute('aria-valuemax'))), 60);
     assert.match(await vertiso.tab.Evaluate(() => document.getElementById('Enonce').value), /en moins de 30 \nsecondes\.$/);
     await vertiso.tab.ClickOn('#CloseNotice');
     assert.ok(!(await vertiso.Visible('#Notice')), 'closed');
@@ -38,6 +38,13 @@ test('a link the page reads says nothing, and a class shows in the title', async
   assert.equal(await vertiso.tab.Evaluate(() => document.title), 'VERTISO - classe 1234');
   assert.equal(await vertiso.tab.Evaluate(() => document.getElementById('BiGaugeTemps').getAttribute('aria-valuetext')),
                '0 seconde sur 40');
+  await vertiso.Close();
+});
+
+test('without a time limit the bar is gone, for the eye and for a screen reader', async () => {
+  const vertiso = await OpenExercise(browser, { settings: { temps: 'libre' } });
+  assert.ok(!(await vertiso.Visible('#BiGaugeTemps')));
+  assert.match(await vertiso.tab.Evaluate(() => document.getElementById('Enonce').value), /sans limite \nde temps\.$/);
   await vertiso.Close();
 });
 

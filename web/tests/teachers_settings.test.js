@@ -66,7 +66,7 @@ async function OpenedAgain(vertiso, query) {
 }
 
 const Settings = (tab) => tab.Evaluate(() => ({ title: document.title,
-                                                time: document.getElementById('BiGaugeTemps').max / 2 }));
+                                                time: Number(document.getElementById('BiGaugeTemps').getAttribute('aria-valuemax')) / 2 }));
 
 test('installed: opened without a link, the page has the last link\'s settings', async () => {
   const vertiso = await Opened({ temps: '40' }, { before: ShownAsApp });

@@ -134,11 +134,18 @@ bool TForm1::event(QEvent* event) {
 // follow it: the vertex that press grabbed would stay held, and jump to the
 // pointer at the next drag. The window itself sees every release, taken by a
 // widget or not: when the last button is up, nothing may be held any more.
+// The release is delivered first, so that a board that receives it lets go
+// of the vertex itself, judged and told; only one it never reached is let
+// go here.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-    session_->CancelPointer();
-  return QWidget::eventFilter(watched, event);
+  if (deliveringRelease_ || event->type() != QEvent::MouseButtonRelease ||
+      static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+    return QWidget::eventFilter(watched, event);
+  deliveringRelease_ = true;
+  QCoreApplication::sendEvent(watched, event);
+  deliveringRelease_ = false;
+  session_->CancelPointer();
+  return true;
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -67,4 +67,5 @@ class TForm1 : public QWidget {
   int FixedWidth = 0;
   int FixedHeight = 0;
   bool buildingControls_ = false;
+  bool deliveringRelease_ = false;  // the last button's release, on its way to the board
 };

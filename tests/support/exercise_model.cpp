@@ -27,6 +27,37 @@ std::string text::Succeeded(int seconds) {
   return "   Exercice réussi en " + std::to_string(seconds) + " secondes   ";
 }
 
+namespace {
+const char* const kNames[] = {"A", "B", "C"};
+std::string Name(int number) { return kNames[number - 1]; }
+}  // namespace
+
+std::string text::Held(int number) { return "Sommet " + Name(number) + " tenu"; }
+
+std::string text::Place(int number, const Vertex& v) {
+  return Name(number) + " : " + std::to_string(v.x) + " ; " + std::to_string(v.y);
+}
+
+std::string text::Sides(const Triangle& t) {
+  return "Côtés : AB = " + std::to_string(SideLength(t[0], t[1])) + ", BC = " + std::to_string(SideLength(t[1], t[2])) +
+         ", CA = " + std::to_string(SideLength(t[2], t[0]));
+}
+
+std::string text::NewTriangle(const Triangle& t) {
+  const auto at = [&](int i) {
+    const Vertex& v = t[std::size_t(i)];
+    return Name(i + 1) + " en (" + std::to_string(v.x) + " ; " + std::to_string(v.y) + ")";
+  };
+  return "Nouveau triangle. Sommets : " + at(0) + ", " + at(1) + ", " + at(2) +
+         ", en pixels depuis le coin en haut à gauche. Côtés : AB = " + std::to_string(SideLength(t[0], t[1])) +
+         ", BC = " + std::to_string(SideLength(t[1], t[2])) + ", CA = " + std::to_string(SideLength(t[2], t[0])) +
+         " pixels.";
+}
+
+std::string text::SecondsLeft(int seconds) {
+  return "Il reste " + std::to_string(seconds) + (seconds > 1 ? " secondes" : " seconde");
+}
+
 std::int64_t RoundHalfEven(double value) {
   const double below = std::floor(value);
   const double fraction = value - below;
@@ -128,6 +159,11 @@ void ExerciseModel::Press(std::int64_t x, std::int64_t y) {
     const Wide dy = static_cast<Wide>(vertices[i].y) - y;
     if (dx > -4 && dx < 4 && dy > -4 && dy < 4) held = static_cast<int>(i) + 1;
   }
+  TellHeld();
+}
+
+void ExerciseModel::TellHeld() {
+  if (held != 0) said.push_back(text::Held(held));
 }
 
 void ExerciseModel::Move(std::int64_t x, std::int64_t y) {
@@ -150,6 +186,7 @@ void ExerciseModel::TouchPress(std::int64_t x, std::int64_t y) {
       best = squared;
     }
   }
+  TellHeld();
 }
 
 void ExerciseModel::TouchCancel() { held = 0; }
@@ -159,6 +196,7 @@ void ExerciseModel::KeyHold(int number) {
   if (held != 0) Release();  // the first one is let go, and judged
   StartRule();
   held = number;
+  TellHeld();
 }
 
 void ExerciseModel::KeyStep(std::int64_t dx, std::int64_t dy) {
@@ -171,11 +209,16 @@ void ExerciseModel::KeyStep(std::int64_t dx, std::int64_t dy) {
     return at;
   };
   v = {step(v.x, dx, 4, width_ - 4), step(v.y, dy, 4, height_ - 4)};
+  said.push_back(text::Place(held, v));
 }
 
+// A vertex let go is told by its box, or else by its sides.
 void ExerciseModel::Release() {
+  const bool wasHeld = held != 0;
   held = 0;
+  const std::size_t boxesBefore = shown.size();
   if (timerOn) Judge();
+  if (wasHeld && shown.size() == boxesBefore) said.push_back(text::Sides(vertices));
 }
 
 void ExerciseModel::LastButtonUp() { held = 0; }
@@ -184,6 +227,7 @@ void ExerciseModel::Tick() {
   if (!timerOn) return;
   if (count < kFullCount) {
     ++count;
+    if (count == kFullCount - 40 || count == kFullCount - 20) said.push_back(text::SecondsLeft((kFullCount - count) / 2));
     return;
   }
   timerOn = false;
@@ -191,6 +235,21 @@ void ExerciseModel::Tick() {
 }
 
 bool ExerciseModel::NewExercise() { return !timerOn; }
+
+void ExerciseModel::TellNewTriangle() { said.push_back(text::NewTriangle(vertices)); }
+
+// A half-second left counts as a second; once the count stopped on a kind
+// obtained or on a time-out, that it is stopped, or over.
+void ExerciseModel::AskTime() {
+  const int halfSecondsLeft = kFullCount - count;
+  const bool untouched = count == 0 && !iso && !equi && !rect;
+  if (!timerOn && !untouched) {
+    said.push_back(halfSecondsLeft > 0 ? text::kTimeStopped : text::kTimeUp);
+    return;
+  }
+  const int seconds = (halfSecondsLeft + 1) / 2;
+  said.push_back(seconds > 0 ? text::SecondsLeft(seconds) : text::kTimeUp);
+}
 
 void ExerciseModel::CloseRequest() {
   if (!timerOn) {
@@ -218,10 +277,11 @@ void ExerciseModel::ShowMessage(const std::string& message) {
   for (int i = 0; i < plan.ticks; ++i) Tick();
 }
 
-bool ExerciseModel::Award(bool& flag, const std::string& message) {
+bool ExerciseModel::Award(bool& flag, const std::string& message, const std::string& obtained) {
   ShowMessage(message);
   if (!timerOn) return false;  // time ran out while the pupil read the message
   flag = true;
+  said.push_back(obtained);
   return true;
 }
 
@@ -241,14 +301,14 @@ void ExerciseModel::Judge() {
 
   const auto gap = [](std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; };
   if (!iso && (gap(s1, s2) < 10 || gap(s2, s3) < 10 || gap(s3, s1) < 10)) {
-    if (!Award(iso, text::kIsosceles)) return;
+    if (!Award(iso, text::kIsosceles, text::kIsoscelesObtained)) return;
   } else if (!equi && gap(s1, s2) < 14 && gap(s2, s3) < 14 && gap(s3, s1) < 14) {
-    if (!Award(equi, text::kEquilateral)) return;
+    if (!Award(equi, text::kEquilateral, text::kEquilateralObtained)) return;
   } else if (!rect) {
     double degrees = 0.0;
     if (!ApexAngle(s1, s2, s3, degrees)) return;
     const std::int64_t rounded = RoundHalfEven(degrees);
-    if (rounded - 90 < 3 && 90 - rounded < 3 && !Award(rect, text::kRightAngled)) return;
+    if (rounded - 90 < 3 && 90 - rounded < 3 && !Award(rect, text::kRightAngled, text::kRightAngledObtained)) return;
   }
   if (iso && equi && rect) {
     timerOn = false;

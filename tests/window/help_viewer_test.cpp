@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include "help_viewer.h"
+#include "read_on.h"
 
 namespace {
 
@@ -336,4 +337,12 @@ void HelpViewerTest::aScreenReaderReadsTheWindowAndItsPage() {
   const QString next = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
   QCOMPARE(start, at + line.size());
   QVERIFY2(whole.mid(line.size()).startsWith(next.trimmed()), qPrintable(next));
+
+  // Read on line by line, paragraph by paragraph, word by word: the whole
+  // page once, and nothing after its end.
+  for (const auto boundary : {QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::WordBoundary,
+                              QAccessible::SentenceBoundary}) {
+    const QStringList pieces = ReadOn(text, boundary);
+    QCOMPARE(pieces.join(QString()), page->toPlainText());
+  }
 }

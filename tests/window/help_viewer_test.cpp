@@ -86,6 +86,7 @@ class HelpViewerTest : public QObject {
   void fileThatCannotBeShownIsReportedInTheWindow_data();
   void fileThatCannotBeShownIsReportedInTheWindow();
   void openingAgainReusesTheWindowAndRereadsTheFile();
+  void openingAgainBringsBackAMinimisedWindow();
   void belongsToItsOwner();
   void escapeClosesTheWindow();
   void aScreenReaderReadsTheWindowAndItsPage();
@@ -274,6 +275,18 @@ void HelpViewerTest::openingAgainReusesTheWindowAndRereadsTheFile() {
   QVERIFY(second->isVisible());
   QVERIFY(Text(second)->toPlainText().startsWith("second"));
   QCOMPARE(bar->value(), 0);
+}
+
+// "Aide" while the help is minimised brings it back, in front.
+void HelpViewerTest::openingAgainBringsBackAMinimisedWindow() {
+  HelpViewer* viewer = Open(kHelpFile);
+  QVERIFY(QTest::qWaitForWindowExposed(viewer));
+  viewer->showMinimized();
+  QTRY_VERIFY(viewer->isMinimized());
+  QCOMPARE(Open(kHelpFile), viewer);
+  QVERIFY(!viewer->isMinimized());
+  QVERIFY(viewer->isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(viewer));
 }
 
 void HelpViewerTest::belongsToItsOwner() {

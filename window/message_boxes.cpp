@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 
 namespace {
 
@@ -36,21 +35,15 @@ class CentredBox : public QMessageBox {
 
  protected:
   // A key that was already down when the box opened (the Enter or Space
-  // that let go of a vertex and opened it) goes on repeating into the box,
-  // then is released there: neither may close it unread. The box heeds only
-  // keys pressed while it is open, and not their repeats.
+  // that let go of a vertex and opened it) goes on repeating into the box:
+  // its repeats may not close it unread. The box heeds no repeat. (Its
+  // release there clicks nothing: a button clicks on the release of a key
+  // that was pressed on it.)
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool press = event->type() == QEvent::KeyPress;
-    if (!press && event->type() != QEvent::KeyRelease) return false;
+    if (event->type() != QEvent::KeyPress) return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->isAutoRepeat()) return true;
-    if (press) {
-      pressedHere_.insert(key->key());
-      return false;
-    }
-    return !pressedHere_.remove(key->key());
+    return static_cast<QKeyEvent*>(event)->isAutoRepeat();
   }
 
   void showEvent(QShowEvent* event) override {
@@ -61,9 +54,6 @@ class CentredBox : public QMessageBox {
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
   }
-
- private:
-  QSet<int> pressedHere_;
 };
 
 }  // namespace

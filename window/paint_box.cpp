@@ -27,6 +27,17 @@ int Pixel(qreal coordinate) {
   return static_cast<int>(pixel);
 }
 
+// Where the mouse is, in board pixels and their fractions. Qt hands a widget
+// its mouse position rounded to whole pixels, on a scaled screen to the
+// nearer one; the window's position keeps the fractions that the screen
+// reports. An event sent straight to the board, with no window behind it,
+// carries no such position: the window's is taken only when it agrees.
+QPointF Position(const QMouseEvent& event, const QWidget& board) {
+  const QPointF exact = event.scenePosition() - board.mapTo(board.window(), QPointF(0, 0));
+  const QPointF gap = exact - event.position();
+  return std::abs(gap.x()) <= 0.5 && std::abs(gap.y()) <= 0.5 ? exact : event.position();
+}
+
 // A mouse event that Qt or the system made from a finger or a pen the board
 // was not given as such.
 bool FromFinger(const QMouseEvent& event) {
@@ -100,7 +111,8 @@ void PaintBox::paintEvent(QPaintEvent* event) {
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-  const int x = Pixel(event->position().x()), y = Pixel(event->position().y());
+  const QPointF at = Position(*event, *this);
+  const int x = Pixel(at.x()), y = Pixel(at.y());
   if (FromFinger(*event)) {
     emit FingerDown(x, y);
   } else {
@@ -109,7 +121,8 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
-  emit MouseMove(Pixel(event->position().x()), Pixel(event->position().y()));
+  const QPointF at = Position(*event, *this);
+  emit MouseMove(Pixel(at.x()), Pixel(at.y()));
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -88,6 +88,14 @@ TEST_F(Session, KeysRepeatedWhileHeldDownNeitherTakeHoldNorLetGoAgain) {
   EXPECT_EQ(session.Board().DragIndex, 3);
 }
 
+TEST_F(Session, TheTimeLeftIsToldOnceHoweverLongTIsHeldDown) {
+  Key(BoardKey::T);
+  for (int repeat = 0; repeat < 3; ++repeat) Key(BoardKey::T, false, true);
+  EXPECT_EQ(front.said, std::vector<std::string>{"Il reste 30 secondes"});
+  Key(BoardKey::T);
+  EXPECT_EQ(front.said.size(), 2u) << "a new stroke tells it again";
+}
+
 TEST_F(Session, ArrowsMoveByOneOrTenWithShiftAndCommandKeysMeanNothing) {
   Key(BoardKey::A);
   const TGeoPoint a = Vertex(1);

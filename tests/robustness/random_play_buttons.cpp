@@ -48,7 +48,9 @@ void WindowDriver::Shortcut(QAbstractButton* button, Qt::Key key) {
 void WindowDriver::Encore(int via) {
   const bool deals = model_->NewExercise();
   Trigger("SpeedButton2", Qt::Key_E, via);
-  if (deals && !model_->Deal(Dealt())) dealFailure_ = "a new triangle lies outside the dealing range";
+  if (!deals) return;
+  if (!model_->Deal(Dealt())) dealFailure_ = "a new triangle lies outside the dealing range";
+  model_->TellNewTriangle();
 }
 
 void WindowDriver::Help(int via) {

@@ -111,7 +111,7 @@ std::string MissingTriangle(const QImage& image, const vertiso::TTriplet& t) {
 
 std::string WindowDriver::Check() {
   std::ostringstream why;
-  why << Oddities() << BoxesAgainstModel();
+  why << Oddities() << BoxesAgainstModel() << SaidAgainstModel();
   if (model_->closed) {
     if (form_->isVisible()) why << "the window stayed open; ";
     return why.str();
@@ -145,6 +145,22 @@ std::string WindowDriver::BoxesAgainstModel() {
   }
   answerer_->seen.clear();
   model_->shown.clear();
+  return why.str();
+}
+
+// What the window told a screen reader since the last check.
+std::string WindowDriver::SaidAgainstModel() {
+  std::vector<std::string> said;
+  for (const QString& s : heard_->Said()) said.push_back(s.toStdString());
+  std::ostringstream why;
+  if (said != model_->said) {
+    why << "told a screen reader:";
+    for (const auto& s : said) why << " [" << s << "]";
+    why << " but the model expected:";
+    for (const auto& s : model_->said) why << " [" << s << "]";
+    why << "; ";
+  }
+  model_->said.clear();
   return why.str();
 }
 

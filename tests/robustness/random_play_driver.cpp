@@ -141,6 +141,7 @@ void WindowDriver::OpenWindow() {
   DriveClock(*form_);
   form_->show();
   QCoreApplication::processEvents();
+  heard_ = std::make_unique<HeardByScreenReader>(form_.get());
   Activate();
   fixedSize_ = form_->size();
   board_ = form_->findChild<QWidget*>(QStringLiteral("TableauBleu"));
@@ -154,6 +155,7 @@ void WindowDriver::OpenWindow() {
 void WindowDriver::DropWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != form_.get() && form_ && w->parentWidget() == form_.get()) w->close();
+  heard_.reset();
   form_.reset();
   QCoreApplication::processEvents();
 }

@@ -3,7 +3,7 @@
 // The random play's driver of the real window: each event goes to the
 // window the way the window system would bring it, and to the model; each
 // modal box is met as the seed plans it; after every event the window must
-// show what the model says.
+// show what the model says, and tell a screen reader what the model says.
 //
 // Mouse events enter through the window system's path, so that Qt routes
 // them the way it routes a real pointer: the widget under the pointer takes
@@ -29,6 +29,7 @@
 
 #include "box_answerer.h"
 #include "exercise_model.h"
+#include "heard_by_screen_reader.h"
 #include "random_play_event.h"
 #include "tform1.h"
 #include "window_pointer.h"
@@ -116,6 +117,7 @@ class WindowDriver {
   std::string Check();
   std::string Oddities();
   std::string BoxesAgainstModel();
+  std::string SaidAgainstModel();
   std::string ControlsAgainstModel() const;
   std::string VerticesAgainstModel() const;
   std::string Sizes() const;
@@ -126,6 +128,7 @@ class WindowDriver {
   std::unique_ptr<BoxAnswerer> answerer_;
   std::vector<std::string> boxLog_;  // how each box was met, for the trace
   std::unique_ptr<TForm1> form_;
+  std::unique_ptr<HeardByScreenReader> heard_;  // what the window told a screen reader
   QWidget* board_ = nullptr;
   QSize fixedSize_;
   std::unique_ptr<vmodel::ExerciseModel> model_;

@@ -244,7 +244,8 @@ Event Generator::TouchOrKeys(const ExerciseModel& model) {
   static const std::vector<int> kKeys{Qt::Key_A,     Qt::Key_B,      Qt::Key_C,    Qt::Key_Left,
                                       Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Left,
                                       Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Space,
-                                      Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,  Qt::Key_X};
+                                      Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,  Qt::Key_X,
+                                      Qt::Key_T};
   const int key = rng_.Pick(kKeys);
   Qt::KeyboardModifiers modifiers;
   if (rng_.Percent(30)) modifiers |= Qt::ShiftModifier;

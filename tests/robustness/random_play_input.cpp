@@ -209,6 +209,9 @@ void WindowDriver::KeyToModel(int key, Qt::KeyboardModifiers modifiers, bool rep
       model_->Release();
       releaseReachedBoard_ = true;
       break;
+    case Qt::Key_T:
+      if (!repeat) model_->AskTime();
+      break;
     case Qt::Key_Left: model_->KeyStep(-step, 0); break;
     case Qt::Key_Right: model_->KeyStep(step, 0); break;
     case Qt::Key_Up: model_->KeyStep(0, -step); break;

@@ -31,6 +31,41 @@ std::string text::TimeOut(int seconds) {
   return "   Tu dois réussir l'exercice en moins de " + std::to_string(seconds) + " secondes.   \n   RECOMMENCE !";
 }
 
+namespace {
+const char* const kNames[] = {"A", "B", "C"};
+std::string Name(int number) { return kNames[number - 1]; }
+}  // namespace
+
+std::string text::Held(int number) { return "Sommet " + Name(number) + " tenu"; }
+
+std::string text::Place(int number, const Vertex& v) {
+  return Name(number) + " : " + std::to_string(v.x) + " ; " + std::to_string(v.y);
+}
+
+std::string text::Sides(const Triangle& t) {
+  return "Côtés : AB = " + std::to_string(SideLength(t[0], t[1])) + ", BC = " + std::to_string(SideLength(t[1], t[2])) +
+         ", CA = " + std::to_string(SideLength(t[2], t[0]));
+}
+
+std::string text::NewTriangle(const Triangle& t) {
+  const auto at = [&](int i) {
+    const Vertex& v = t[std::size_t(i)];
+    return Name(i + 1) + " en (" + std::to_string(v.x) + " ; " + std::to_string(v.y) + ")";
+  };
+  return "Nouveau triangle. Sommets : " + at(0) + ", " + at(1) + ", " + at(2) +
+         ", en pixels depuis le coin en haut à gauche. Côtés : AB = " + std::to_string(SideLength(t[0], t[1])) +
+         ", BC = " + std::to_string(SideLength(t[1], t[2])) + ", CA = " + std::to_string(SideLength(t[2], t[0])) +
+         " pixels.";
+}
+
+std::string text::TimeTaken(int seconds) {
+  return kNoLimit + " : " + std::to_string(seconds) + (seconds > 1 ? " secondes passées" : " seconde passée");
+}
+
+std::string text::SecondsLeft(int seconds) {
+  return "Il reste " + std::to_string(seconds) + (seconds > 1 ? " secondes" : " seconde");
+}
+
 std::int64_t RoundHalfEven(double value) {
   const double below = std::floor(value);
   const double fraction = value - below;
@@ -151,7 +186,12 @@ void ExerciseModel::Press(std::int64_t x, std::int64_t y) {
     const Wide dy = static_cast<Wide>(vertices[i].y) - y;
     if (dx > -4 && dx < 4 && dy > -4 && dy < 4) held = static_cast<int>(i) + 1;
   }
+  TellHeld();
   NoteTap(x, y, 3);
+}
+
+void ExerciseModel::TellHeld() {
+  if (held != 0) said.push_back(text::Held(held));
 }
 
 void ExerciseModel::Move(std::int64_t x, std::int64_t y) {
@@ -180,6 +220,7 @@ void ExerciseModel::TouchPress(std::int64_t x, std::int64_t y) {
       best = squared;
     }
   }
+  TellHeld();
   NoteTap(x, y, 8);
 }
 
@@ -191,6 +232,7 @@ void ExerciseModel::KeyHold(int number) {
   StartRule();
   held = number;
   heldWithoutPointer = true;
+  TellHeld();
 }
 
 void ExerciseModel::KeyStep(std::int64_t dx, std::int64_t dy) {
@@ -203,8 +245,10 @@ void ExerciseModel::KeyStep(std::int64_t dx, std::int64_t dy) {
     return at;
   };
   v = {step(v.x, dx, 4, width_ - 4), step(v.y, dy, 4, height_ - 4)};
+  said.push_back(text::Place(held, v));
 }
 
+// A vertex let go is told by its box, or else by its sides.
 void ExerciseModel::Release() {
   if (tapPending_) {
     tapPending_ = false;
@@ -213,8 +257,11 @@ void ExerciseModel::Release() {
       return;
     }
   }
+  const bool wasHeld = held != 0;
   LetGo();
+  const std::size_t boxesBefore = shown.size();
   if (timerOn) Judge();
+  if (wasHeld && shown.size() == boxesBefore) said.push_back(text::Sides(vertices));
 }
 
 void ExerciseModel::LastButtonUp() { LetGo(); }
@@ -229,6 +276,11 @@ void ExerciseModel::Tick() {
   if (!timerOn) return;
   if (!Limited() || count < settings_.fullCount) {
     ++count;
+    // The time left is told at 20 and 10 seconds, and at a minute when the
+    // limit is longer; never without a limit.
+    const int left = settings_.fullCount - count;
+    if (Limited() && (left == 40 || left == 20 || (settings_.fullCount > 120 && left == 120)))
+      said.push_back(text::SecondsLeft(left / 2));
     return;
   }
   timerOn = false;
@@ -236,6 +288,26 @@ void ExerciseModel::Tick() {
 }
 
 bool ExerciseModel::NewExercise() { return !timerOn; }
+
+void ExerciseModel::TellNewTriangle() { said.push_back(text::NewTriangle(vertices)); }
+
+// A half-second left counts as a second; once the count stopped on a kind
+// obtained or on a time-out, that it is stopped, or over.
+void ExerciseModel::AskTime() {
+  const bool untouched = count == 0 && !iso && !equi && !rect;
+  if (!Limited()) {
+    const std::string taken = text::TimeTaken(count / 2);
+    said.push_back(!timerOn && !untouched ? text::kTimeStopped + ". " + taken : timerOn ? taken : text::kNoLimit);
+    return;
+  }
+  const int halfSecondsLeft = settings_.fullCount - count;
+  if (!timerOn && !untouched) {
+    said.push_back(halfSecondsLeft > 0 ? text::kTimeStopped : text::kTimeUp);
+    return;
+  }
+  const int seconds = (halfSecondsLeft + 1) / 2;
+  said.push_back(seconds > 0 ? text::SecondsLeft(seconds) : text::kTimeUp);
+}
 
 void ExerciseModel::CloseRequest() {
   if (!timerOn) {
@@ -263,10 +335,11 @@ void ExerciseModel::ShowMessage(const std::string& message) {
   for (int i = 0; i < plan.ticks; ++i) Tick();
 }
 
-bool ExerciseModel::Award(bool& flag, const std::string& message) {
+bool ExerciseModel::Award(bool& flag, const std::string& message, const std::string& obtained) {
   ShowMessage(message);
   if (!timerOn) return false;  // time ran out while the pupil read the message
   flag = true;
+  said.push_back(obtained);
   return true;
 }
 
@@ -286,14 +359,14 @@ void ExerciseModel::Judge() {
 
   const auto gap = [](std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; };
   if (!iso && (gap(s1, s2) < 10 || gap(s2, s3) < 10 || gap(s3, s1) < 10)) {
-    if (!Award(iso, text::kIsosceles)) return;
+    if (!Award(iso, text::kIsosceles, text::kIsoscelesObtained)) return;
   } else if (!equi && gap(s1, s2) < 14 && gap(s2, s3) < 14 && gap(s3, s1) < 14) {
-    if (!Award(equi, text::kEquilateral)) return;
+    if (!Award(equi, text::kEquilateral, text::kEquilateralObtained)) return;
   } else if (!rect) {
     double degrees = 0.0;
     if (!ApexAngle(s1, s2, s3, degrees)) return;
     const std::int64_t rounded = RoundHalfEven(degrees);
-    if (rounded - 90 < 3 && 90 - rounded < 3 && !Award(rect, text::kRightAngled)) return;
+    if (rounded - 90 < 3 && 90 - rounded < 3 && !Award(rect, text::kRightAngled, text::kRightAngledObtained)) return;
   }
   if (iso && equi && rect) {
     timerOn = false;

@@ -6,6 +6,11 @@
 // judge and its messages. It is free of any toolkit so that the random-play
 // test of the real window and the fuzz target of the exercise logic share it.
 //
+// It says what a screen reader is told as the pupil plays: the vertex taken,
+// each step of a key, a release that opens no box by its sides, a kind
+// obtained, the time left at 20 and 10 seconds and whenever asked, a new
+// triangle.
+//
 // Every modal box the model opens is resolved by a BoxPlan, drawn from a
 // caller-supplied source in the order in which the boxes open: how many
 // ticks arrive while it is open, then how it is answered. A box takes the
@@ -68,6 +73,20 @@ inline const std::string kRightAngled = "   C'est un triangle rectangle !   ";
 inline const std::string kQuit = "   L'exercice n'est pas terminé,   \n   veux-tu vraiment quitter ?";
 std::string Succeeded(int seconds);
 std::string TimeOut(int seconds);
+
+// What a screen reader is told.
+std::string Held(int number);
+std::string Place(int number, const Vertex& v);
+std::string Sides(const Triangle& t);
+std::string NewTriangle(const Triangle& t);
+std::string SecondsLeft(int seconds);
+inline const std::string kTimeStopped = "Le temps est arrêté";
+inline const std::string kNoLimit = "Pas de limite de temps";
+std::string TimeTaken(int seconds);
+inline const std::string kTimeUp = "Le temps est écoulé";
+inline const std::string kIsoscelesObtained = "Triangle isocèle obtenu";
+inline const std::string kEquilateralObtained = "Triangle équilatéral obtenu";
+inline const std::string kRightAngledObtained = "Triangle rectangle obtenu";
 }  // namespace text
 
 // Rounds to the nearest integer, ties to even.
@@ -108,8 +127,12 @@ class ExerciseModel {
   void LastButtonUp();
   // One 500 ms period ends.
   void Tick();
-  // "&Encore": true when a new triangle is dealt (the caller then Deal()s it).
+  // "&Encore": true when a new triangle is dealt (the caller then Deal()s it,
+  // and has it told by TellNewTriangle()).
   bool NewExercise();
+  void TellNewTriangle();
+  // T on the board, not a repeat: the time left is told.
+  void AskTime();
   // A request to close the window.
   void CloseRequest();
 
@@ -129,11 +152,12 @@ class ExerciseModel {
   bool closed = false;
   bool questionOpen = false;
   std::vector<Shown> shown;  // boxes opened, oldest first
+  std::vector<std::string> said;  // told to a screen reader, oldest first
 
  private:
   void ShowMessage(const std::string& message);
   void Judge();
-  bool Award(bool& flag, const std::string& message);
+  bool Award(bool& flag, const std::string& message, const std::string& obtained);
   void StartRule();
   bool Limited() const { return settings_.fullCount > 0; }
   // A press that held a vertex without dragging: where, and how far the
@@ -141,6 +165,7 @@ class ExerciseModel {
   void NoteTap(std::int64_t x, std::int64_t y, std::int64_t allowed);
   bool TakeMarkedTo(std::int64_t x, std::int64_t y);
   void LetGo();
+  void TellHeld();
 
   std::int64_t width_;
   std::int64_t height_;

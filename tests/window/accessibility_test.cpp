@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "heard_by_screen_reader.h"
+#include "read_on.h"
 #include "window_fixture.h"
 
 namespace {
@@ -116,6 +117,10 @@ class AccessibilityTest : public QObject {
     QCOMPARE(start, int(first.size()) + 1);
     QCOMPARE(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end), QStringLiteral("Déplace"));
     QCOMPARE(text->textAfterOffset(0, QAccessible::SentenceBoundary, &start, &end), second);
+    // Read on from the last piece, there is nothing more.
+    QCOMPARE(ReadOn(text, QAccessible::SentenceBoundary), (QStringList{first + ' ', second}));
+    QCOMPARE(ReadOn(text, QAccessible::LineBoundary), QStringList{whole});
+    QCOMPARE(ReadOn(text, QAccessible::WordBoundary).join(QString()), whole);
   }
 
   // Whatever a screen reader can reach in the window has a name to say, but

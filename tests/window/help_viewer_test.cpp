@@ -15,6 +15,7 @@
 
 #include "help_links.h"
 #include "help_viewer.h"
+#include "read_on.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ class HelpViewerTest : public QObject {
   void fileThatCannotBeShownIsReportedInTheWindow_data();
   void fileThatCannotBeShownIsReportedInTheWindow();
   void openingAgainReusesTheWindowAndRereadsTheFile();
+  void openingAgainBringsBackAMinimisedWindow();
   void belongsToItsOwner();
   void escapeClosesTheWindow();
   void aScreenReaderReadsTheWindowAndItsPage();
@@ -240,6 +242,18 @@ void HelpViewerTest::openingAgainReusesTheWindowAndRereadsTheFile() {
   QCOMPARE(bar->value(), 0);
 }
 
+// "Aide" while the help is minimised brings it back, in front.
+void HelpViewerTest::openingAgainBringsBackAMinimisedWindow() {
+  HelpViewer* viewer = Open(kHelpFile);
+  QVERIFY(QTest::qWaitForWindowExposed(viewer));
+  viewer->showMinimized();
+  QTRY_VERIFY(viewer->isMinimized());
+  QCOMPARE(Open(kHelpFile), viewer);
+  QVERIFY(!viewer->isMinimized());
+  QVERIFY(viewer->isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(viewer));
+}
+
 void HelpViewerTest::belongsToItsOwner() {
   QPointer<HelpViewer> viewer = Open(kHelpFile);
   QVERIFY(viewer->isWindow());
@@ -301,4 +315,12 @@ void HelpViewerTest::aScreenReaderReadsTheWindowAndItsPage() {
   const QString next = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
   QCOMPARE(start, at + line.size());
   QVERIFY2(whole.mid(line.size()).startsWith(next.trimmed()), qPrintable(next));
+
+  // Read on line by line, paragraph by paragraph, word by word: the whole
+  // page once, and nothing after its end.
+  for (const auto boundary : {QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::WordBoundary,
+                              QAccessible::SentenceBoundary}) {
+    const QStringList pieces = ReadOn(text, boundary);
+    QCOMPARE(pieces.join(QString()), page->toPlainText());
+  }
 }

@@ -62,6 +62,23 @@ class LateTimerTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(Count(*form), 4, 5000);
     form->TimerChrono()->blockSignals(true);
   }
+
+  // A press while the count runs leaves the timer running: it fires during
+  // the drag that press begins, not only at its release.
+  void aSecondPressKeepsTheTimerFiring() {
+    auto form = MakeForm();
+    BoxAnswerer boxes;
+    Start(*form);
+    form->TimerChrono()->blockSignals(false);
+    drivenNow += Periods(1);
+    QTRY_COMPARE_WITH_TIMEOUT(Count(*form), 1, 5000);
+    QTest::mousePress(BoardOf(*form), Qt::LeftButton, {}, QPoint(5, 250));
+    QVERIFY(Running(*form));
+    drivenNow += Periods(1);
+    QTRY_COMPARE_WITH_TIMEOUT(Count(*form), 2, 5000);
+    QTest::mouseRelease(BoardOf(*form), Qt::LeftButton, {}, QPoint(5, 250));
+    form->TimerChrono()->blockSignals(true);
+  }
 };
 
 QTEST_MAIN(LateTimerTest)

@@ -77,6 +77,14 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> KeyOf(const QString& name) {
   return {kKeys.value(key), shift ? Qt::ShiftModifier : Qt::NoModifier};
 }
 
+// What a letter's key types: a capital with Shift or Caps Lock (which is no
+// modifier of the key's), as the window system reports it.
+QString Typed(Qt::Key key, Qt::KeyboardModifiers modifiers, bool capsLock) {
+  if (key < Qt::Key_A || key > Qt::Key_Z) return {};
+  const QChar letter(QLatin1Char(char('a' + (key - Qt::Key_A))));
+  return (modifiers & Qt::ShiftModifier) || capsLock ? letter.toUpper() : letter;
+}
+
 // Plays one session's steps, one each time the event loop turns, so that a
 // step that opens a modal box (which blocks until it closes) lets the next
 // ones run inside the box's own loop, as the pupil's next actions do.
@@ -108,7 +116,7 @@ class SessionPlayer {
     if (finished_) return;
     Next();
     NoteBoxes();
-    if (closing_) return;  // the box the pupil closed has not gone yet
+    if (closing_ || activating_) return;  // the box the pupil closed has not gone yet, or the window is not back
     if (next_ < actions_.size() && !QTest::currentTestFailed()) {
       actions_[next_++]();
       return;
@@ -183,8 +191,9 @@ class SessionPlayer {
     if (step.contains("focusBoard")) return board->setFocus(Qt::OtherFocusReason);
     if (step.contains("key")) {
       const auto [key, modifiers] = KeyOf(step["key"].toString());
-      Key(true, key, modifiers, false);
-      return Key(false, key, modifiers, false);
+      const QString text = Typed(key, modifiers, step["capsLock"].toBool());
+      Key(true, key, modifiers, false, text);
+      return Key(false, key, modifiers, false, text);
     }
     if (step.contains("down") || step.contains("up")) {
       const bool down = step.contains("down");
@@ -213,17 +222,21 @@ class SessionPlayer {
   QTest::QTouchEventWidgetSequence Touch() { return QTest::touchEvent(BoardOf(form_), TouchScreen(), false); }
 
   // A key goes where the keyboard is: the box on top, or the window.
-  void Key(bool down, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat) {
+  void Key(bool down, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat, const QString& text = {}) {
     QWidget* target = QApplication::activeModalWidget();
     if (!target) {
       if (QApplication::activeWindow() != &form_) {
         form_.activateWindow();  // given back by the window manager once a box is gone
+        // The steps wait meanwhile: the wait runs the event loop, and the
+        // next step (this one's check) would come before the key.
+        activating_ = true;
         if (!QTest::qWaitForWindowActive(&form_)) qWarning("window not active again");
+        activating_ = false;
       }
       target = &form_;
     }
     const QPointer<QWidget> box = QApplication::activeModalWidget();
-    QTest::simulateEvent(target->windowHandle(), down, key, modifiers, {}, repeat);
+    QTest::simulateEvent(target->windowHandle(), down, key, modifiers, text, repeat);
     if (box && !box->isVisible()) closing_ = box;
   }
 
@@ -300,6 +313,7 @@ class SessionPlayer {
   QString said_;  // what a screen reader was last told
   QEventLoop done_;
   bool finished_ = false;
+  bool activating_ = false;  // a key waits for the window to have the keyboard again
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "heard_by_screen_reader.h"
 #include "screen_reader.h"
 #include "window_fixture.h"
+#include "window_pointer.h"
 
 namespace {
 
@@ -105,6 +106,21 @@ class ScreenReaderTest : public QObject {
     QVERIFY(ArrangeTriangle(*form, boxes, kRightA, kRightB, kNeutralC));
     HeardByScreenReader heard(form.get());
     DragVertex(*form, 2, {61, 210});
+    QCOMPARE(heard.Said(), (QStringList{"Sommet B tenu", "Côtés : AB = 150, BC = 241, CA = 226"}));
+  }
+
+  // The same drag with the mouse as the window system brings it, to the
+  // window before the board: the release is told by its sides all the same.
+  void aMouseDragThroughTheWindowIsToldAsItEnds() {
+    auto form = MakeForm();
+    BoxAnswerer boxes;
+    QVERIFY(ArrangeTriangle(*form, boxes, kRightA, kRightB, kNeutralC));
+    HeardByScreenReader heard(form.get());
+    WindowPointer pointer(form.get());
+    pointer.Press(kRightB);
+    pointer.Move(QPointF(61, 205));
+    pointer.Release(QPointF(61, 210));
+    QCOMPARE(VertexOf(*form, 2), QPoint(61, 210));
     QCOMPARE(heard.Said(), (QStringList{"Sommet B tenu", "Côtés : AB = 150, BC = 241, CA = 226"}));
   }
 

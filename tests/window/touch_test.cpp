@@ -249,6 +249,34 @@ class TouchTest : public QObject {
     QCOMPARE(VertexOf(*form, 1), kNearB);
   }
 
+  // The pen's barrel button, pressed and let go while the tip is down, lets
+  // go of nothing: the vertex follows the tip until the tip is lifted.
+  void aPenBarrelButtonLetsGoOfNothing() {
+    Arranged play;
+    QVERIFY(play.ready);
+    auto& [form, boxes, ready, judged, board, touch] = play;
+    QPointingDevice pen(QStringLiteral("pen"), 1, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+                        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+    QWindow* window = form->windowHandle();
+    const auto send = [&](QEvent::Type type, QPoint onBoard, Qt::MouseButton button, Qt::MouseButtons buttons) {
+      const QPointF at = BoardOf(*form)->mapTo(form.get(), onBoard);
+      QTabletEvent event(type, &pen, at, window->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, button, buttons);
+      QCoreApplication::sendEvent(window, &event);
+    };
+    send(QEvent::TabletPress, {60, 60}, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(form->Board().DragIndex, 1);
+    send(QEvent::TabletPress, {60, 60}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    send(QEvent::TabletMove, {80, 70}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    send(QEvent::TabletRelease, {80, 70}, Qt::RightButton, Qt::LeftButton);
+    QCOMPARE(form->Board().DragIndex, 1);
+    QCOMPARE(boxes.seen.size(), judged);
+    send(QEvent::TabletMove, kNearB, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(VertexOf(*form, 1), kNearB);
+    send(QEvent::TabletRelease, kNearB, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(form->Board().DragIndex, 0);
+    QCOMPARE(boxes.Texts().mid(int(judged)), QStringList{kTooClose});
+  }
+
   void aTouchOnNoVertexStillStartsTheCount() {
     auto form = MakeForm();
     BoxAnswerer boxes;

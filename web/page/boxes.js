@@ -54,20 +54,14 @@ function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
     dialog.querySelector('.buttons').append(button);
   }
   // A key that was already down when the box opened (the Enter or Space
-  // that let go of a vertex and opened it) goes on repeating into the box,
-  // then is released there: neither may close it unread. The box heeds only
-  // keys pressed while it is open, and not their repeats.
-  const pressedHere = new Set();
-  const Ignore = (event) => {
+  // that let go of a vertex and opened it) goes on repeating into the box:
+  // its repeats may not close it unread. The box heeds no repeat. (Its
+  // release there clicks nothing: a button clicks on the release of a Space
+  // that was pressed on it.)
+  dialog.addEventListener('keydown', (event) => {
+    if (!event.repeat) return;
     event.preventDefault();
     event.stopImmediatePropagation();
-  };
-  dialog.addEventListener('keydown', (event) => {
-    if (event.repeat) Ignore(event);
-    else pressedHere.add(event.code);
-  }, { capture: true });
-  dialog.addEventListener('keyup', (event) => {
-    if (!pressedHere.delete(event.code)) Ignore(event);
   }, { capture: true });
   dialog.addEventListener('close', () => Choose(escape));
   dialog.addEventListener('keydown', (event) => {
@@ -81,8 +75,9 @@ function OpenBox({ caption, text, buttons, escape, icon = false }, answered) {
     } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
       event.preventDefault();
       dialog.querySelector('.buttons button').click();
-    } else if (event.key === 'Tab') {
-      // The focus goes round the box's buttons, never out of the box.
+    } else if (event.key === 'Tab' || event.code === 'Tab') {
+      // The focus goes round the box's buttons, never out of the box. (With
+      // Shift, WebKitGTK names the key "Unidentified": its place is Tab's.)
       event.preventDefault();
       const all = [...dialog.querySelectorAll('.buttons button')];
       const at = all.indexOf(document.activeElement);

@@ -18,6 +18,15 @@ async function KeysReachTheBoard(vertiso, why) {
   assert.equal(said, 'Sommet A tenu', why);
 }
 
+// Brings the vertex held from FROM to TO with the arrows, ten pixels at a time, then one.
+async function BringHeld(vertiso, from, to) {
+  for (const [axis, less, more] of [[0, 'ArrowLeft', 'ArrowRight'], [1, 'ArrowUp', 'ArrowDown']]) {
+    let gap = to[axis] - from[axis];
+    for (; Math.abs(gap) >= 10; gap -= Math.sign(gap) * 10) await vertiso.Press(`Shift+${gap < 0 ? less : more}`);
+    for (; gap !== 0; gap -= Math.sign(gap)) await vertiso.Press(gap < 0 ? less : more);
+  }
+}
+
 async function HelpOpen(vertiso) {
   return vertiso.tab.WaitFor(() => !document.getElementById('Help').hidden);
 }
@@ -49,8 +58,11 @@ const kWays = [
   {
     name: 'a message closed with Enter',
     async Do(vertiso) {
+      const [, b, c] = await vertiso.Vertices();
       await vertiso.Press('b');
-      await vertiso.Press('Enter');  // lets go: judged, a box or none
+      await BringHeld(vertiso, b, [c[0] + 20, c[1]]);  // beside C: too close
+      await vertiso.Press('Enter');  // lets go, and the box says so
+      assert.equal((await vertiso.TopBox({ wait: true })).text, texts.tooClose);
       await vertiso.CloseBoxes();
     },
   },

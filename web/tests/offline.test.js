@@ -4,6 +4,7 @@
 // disk and over plain HTTP, no service worker: the page as it always was.
 'use strict';
 const assert = require('node:assert/strict');
+const http = require('node:http');
 const net = require('node:net');
 const { after, before, test } = require('node:test');
 const { ChromiumTab, LaunchChromium } = require('./engines/chromium');
@@ -170,6 +171,33 @@ test('served: a network that takes connections and never answers gives the kept 
     silent.close();
   }
 }));
+
+for (const status of [404, 500]) {
+  test(`served: a server that answers ${status} leaves the kept page and its help, kept still`, { skip: onlyChromium },
+       () => Served.With(async (served) => {
+    const port = served.server.address().port;
+    const vertiso = await FirstVisit(served);
+    await served.Stop();
+    const failing = http.createServer((request, response) => {
+      response.writeHead(status, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(`<!doctype html><title>Erreur ${status}</title><p>Erreur ${status}</p>`);
+    });
+    await new Promise((resolve) => { failing.listen(port, '127.0.0.1', resolve); });
+    try {
+      const again = await OpenAgain(vertiso, `${served.home}?seed=1`);
+      assert.equal(await again.tab.Evaluate(() => document.title), 'VERTISO');
+      assert.equal(await Plays(again), 'Aide de VERTISO');
+      await again.Close();
+    } finally {
+      failing.closeAllConnections();
+      await new Promise((resolve) => { failing.close(resolve); });
+    }
+    const gone = await OpenAgain(vertiso, `${served.home}?seed=1`);
+    assert.equal(await Plays(gone), 'Aide de VERTISO', 'the kept copy is still the page, the server gone');
+    await gone.Close();
+    await vertiso.Close();
+  }));
+}
 
 test('from disk, no service worker is asked for, and the page works as it always did', async () => {
   const fromDisk = await OpenExercise(browser, { url: kPageUrl });

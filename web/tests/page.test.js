@@ -202,6 +202,12 @@ test('quitting while the exercise runs: "Non" resumes with a fresh half-second, 
   await vertiso.Press('Alt+Q');
   assert.deepEqual(await vertiso.TopBox({ wait: true }), { caption: 'Information', text: texts.question,
     buttons: ['Oui', 'Non'], open: 1, modal: true, focusInside: true });
+  const focused = [];
+  for (const key of ['Tab', 'Tab', 'Shift+Tab', 'Shift+Tab']) {
+    await vertiso.Press(key);
+    focused.push(await tab.Evaluate(() => document.activeElement.textContent));
+  }
+  assert.deepEqual(focused, ['Non', 'Oui', 'Non', 'Oui'], 'Tab and Shift+Tab go round the two buttons');
   await vertiso.Ticks(4);
   assert.equal(await vertiso.Count(), 2, 'the count pauses while the question is open');
   await vertiso.Answer('Non');

@@ -20,10 +20,13 @@ const kKeys = { Enter: 'Enter', Space: 'Space', Left: 'ArrowLeft', Right: 'Arrow
 const kButtons = { Quitter: '#SpeedButton1', Encore: '#SpeedButton2', Aide: '#SpeedButton3' };
 
 // "Shift+Right" as the browser names it.
-function KeyOf(name) {
+// A letter comes in capitals with Shift or Caps Lock, as a keyboard types it
+// (Caps Lock is no modifier the page is told of: the letter alone).
+function KeyOf(name, capsLock = false) {
   const shift = name.startsWith('Shift+');
   const key = shift ? name.slice(6) : name;
-  return `${shift ? 'Shift+' : ''}${kKeys[key] ?? key.toLowerCase()}`;
+  const letter = shift || capsLock ? key.toUpperCase() : key.toLowerCase();
+  return `${shift ? 'Shift+' : ''}${kKeys[key] ?? letter}`;
 }
 
 // What the page shows of the exercise, as a step's `then` names it.
@@ -86,7 +89,7 @@ class SessionPlayer {
     }
     if (step.release) return finger ? this.vertiso.Touch('end', []) : this.Mouse('up', this.pointer);
     if (step.focusBoard) return this.vertiso.Focus('#TableauBleu');
-    if (step.key) return this.tab.Press(KeyOf(step.key));
+    if (step.key) return this.tab.Press(KeyOf(step.key, step.capsLock));
     // Pressed again before it is released, a key comes as the keyboard's repeat.
     if (step.down) return this.tab.KeyDown(KeyOf(step.down));
     if (step.up) return this.tab.KeyUp(KeyOf(step.up));

@@ -18,12 +18,16 @@ class HeardByScreenReader {
   // The announcements made since the last call, oldest first.
   QStringList Said() {
     QStringList said;
+    QList<QAccessible::Id> present;
     for (QAccessibleInterface* notification : Notifications()) {
       const QAccessible::Id id = QAccessible::uniqueId(notification);
+      present << id;
       if (seen_.contains(id)) continue;
-      seen_ << id;
       said << notification->text(QAccessible::Name);
     }
+    // Only the notifications still there can come again: a long play's
+    // list stays as short as the bar.
+    seen_ = present;
     return said;
   }
 

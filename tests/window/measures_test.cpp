@@ -6,6 +6,7 @@
 
 #include "board_on_screen.h"
 #include "screen_scale.h"
+#include "start_up.h"
 #include "window_fixture.h"
 
 namespace {
@@ -17,10 +18,12 @@ const QRgb kMeasures = qRgb(0, 255, 255);
 // The right angle at A: sides 120, 200, 160, the angle at A 90 degrees.
 const QPoint kA(10, 10), kB(10, 130), kC(170, 10);
 
+// The setting as a teacher gives it on the desktop: the program's option,
+// read as the program reads its start.
 std::unique_ptr<TForm1> MakeFormWithMeasures(bool measures) {
-  vertiso::TeacherSettings settings;
-  settings.measures = measures;
-  return MakeForm(1, settings);
+  const StartUp start = ReadStartUp(measures ? std::vector<std::string>{"--mesures"} : std::vector<std::string>{});
+  if (start.settings.measures != measures) qFatal("--mesures not read");
+  return MakeForm(1, start.settings);
 }
 
 // The device pixels that TEXT covers on the board's canvas, written there as

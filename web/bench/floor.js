@@ -39,4 +39,6 @@ form1.style.setProperty('--scale', scale);
 canvas.width = Math.round(359 * density);
 canvas.height = Math.round(260 * density);
 FloorRedraw([[41, 239], [76, 141], [207, 137]]);
+// Shown once laid out, as the page shows its window.
+document.documentElement.dataset.fitted = 'true';
 document.documentElement.dataset.ready = 'true';

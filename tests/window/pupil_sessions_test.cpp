@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTabletEvent>
 #include <QToolButton>
 
 #include "board_on_screen.h"
@@ -42,13 +41,6 @@ vertiso::TeacherSettings SettingsOf(const QJsonObject& session) {
   vertiso::ReadSettingsFile(file, "session", reading);
   if (!reading.problems.empty()) qFatal("%s", reading.problems.front().c_str());
   return reading.settings;
-}
-
-QPointingDevice* Pen() {
-  static QPointingDevice pen(QStringLiteral("pen"), 1, QInputDevice::DeviceType::Stylus,
-                             QPointingDevice::PointerType::Pen,
-                             QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
-  return &pen;
 }
 
 // Whether the board shows the measures: any pixel of their colour on screen.
@@ -204,8 +196,6 @@ class SessionPlayer {
     if (step.contains("choose")) return Choose(step["choose"].toString());
   }
 
-  // Qt Test has no pen: its events go to the window as a tablet's driver
-  // would have Qt send them.
   void PenAct(const QJsonObject& step) {
     if (step.contains("press") || step.contains("move")) pointer_ = PointOf(step[step.contains("press") ? "press" : "move"]);
     const QEvent::Type type = step.contains("press") ? QEvent::TabletPress
@@ -213,10 +203,7 @@ class SessionPlayer {
                                                       : QEvent::TabletRelease;
     const Qt::MouseButton button = type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons buttons = type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton;
-    const QPointF at = BoardOf(form_)->mapTo(&form_, pointer_);
-    QWindow* window = form_.windowHandle();
-    QTabletEvent event(type, Pen(), at, window->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, button, buttons);
-    QCoreApplication::sendEvent(window, &event);
+    SendPen(form_, type, pointer_, button, buttons);
   }
 
   QTest::QTouchEventWidgetSequence Touch() { return QTest::touchEvent(BoardOf(form_), TouchScreen(), false); }

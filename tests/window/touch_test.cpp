@@ -2,7 +2,6 @@
 // finger reaches a vertex 16 pixels away, one finger at a time.
 #include <QCheckBox>
 #include <QPointingDevice>
-#include <QTabletEvent>
 #include <QTouchEvent>
 
 #include "window_fixture.h"
@@ -227,14 +226,8 @@ class TouchTest : public QObject {
     Arranged play;
     QVERIFY(play.ready);
     auto& [form, boxes, ready, judged, board, touch] = play;
-    QPointingDevice pen(QStringLiteral("pen"), 1, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
-                        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
-    QWindow* window = form->windowHandle();
     const auto send = [&](QEvent::Type type, QPoint onBoard, Qt::MouseButton button, Qt::MouseButtons buttons) {
-      const QPointF at = BoardOf(*form)->mapTo(form.get(), onBoard);
-      QTabletEvent event(type, &pen, at, window->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, button, buttons);
-      QCoreApplication::sendEvent(window, &event);
-      return event.isAccepted();
+      return SendPen(*form, type, onBoard, button, buttons);
     };
     QVERIFY(send(QEvent::TabletPress, {70, 70}, Qt::LeftButton, Qt::LeftButton));  // 10 pixels off
     QCOMPARE(form->Board().DragIndex, 1);
@@ -255,13 +248,8 @@ class TouchTest : public QObject {
     Arranged play;
     QVERIFY(play.ready);
     auto& [form, boxes, ready, judged, board, touch] = play;
-    QPointingDevice pen(QStringLiteral("pen"), 1, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
-                        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
-    QWindow* window = form->windowHandle();
     const auto send = [&](QEvent::Type type, QPoint onBoard, Qt::MouseButton button, Qt::MouseButtons buttons) {
-      const QPointF at = BoardOf(*form)->mapTo(form.get(), onBoard);
-      QTabletEvent event(type, &pen, at, window->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, button, buttons);
-      QCoreApplication::sendEvent(window, &event);
+      return SendPen(*form, type, onBoard, button, buttons);
     };
     send(QEvent::TabletPress, {60, 60}, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(form->Board().DragIndex, 1);

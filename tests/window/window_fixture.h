@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTabletEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -26,6 +27,20 @@ inline std::unique_ptr<TForm1> MakeForm(std::optional<std::uint32_t> seed = 1,
 }
 
 inline PaintBox* BoardOf(TForm1& form) { return form.findChild<PaintBox*>("TableauBleu"); }
+
+// Qt Test has no pen: its events go to the window as a tablet's driver would
+// have Qt send them, at a board pixel. True when the window took the event.
+inline bool SendPen(TForm1& form, QEvent::Type type, QPoint onBoard, Qt::MouseButton button,
+                    Qt::MouseButtons buttons) {
+  static QPointingDevice pen(QStringLiteral("pen"), 1, QInputDevice::DeviceType::Stylus,
+                             QPointingDevice::PointerType::Pen,
+                             QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+  QWindow* window = form.windowHandle();
+  const QPointF at = BoardOf(form)->mapTo(&form, onBoard);
+  QTabletEvent event(type, &pen, at, window->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, button, buttons);
+  QCoreApplication::sendEvent(window, &event);
+  return event.isAccepted();
+}
 
 inline QPoint VertexOf(const TForm1& form, int number) {
   const auto& vertex = form.Board().Triplet[number];

@@ -12,7 +12,6 @@ class TimeLimit {
   static constexpr int kDefaultSeconds = 30;
   static constexpr int kFewestSeconds = 10;
   static constexpr int kMostSeconds = 300;
-  static constexpr int kExtraTimeSeconds = 40;  // the "tiers-temps": a third more
 
   constexpr TimeLimit() = default;
   static constexpr TimeLimit Seconds(int seconds) { return TimeLimit(seconds); }

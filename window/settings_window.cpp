@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "settings_files.h"
+#include "text_lines.h"
 #include "settings_words.h"
 
 namespace {
@@ -36,12 +37,6 @@ QLabel* Hint(Word word, QWidget* parent) {
   small.setPointSizeF(small.pointSizeF() * 0.9);
   hint->setFont(small);
   return hint;
-}
-
-QString Joined(const std::vector<std::string>& lines) {
-  QStringList joined;
-  for (const std::string& line : lines) joined << QString::fromStdString(line);
-  return joined.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -131,7 +126,7 @@ SettingsWindow* SettingsWindow::Open(QWidget* owner) {
   if (window == nullptr) window = new SettingsWindow(owner);
   const vertiso::SettingsReading files = settings_files::ReadAll();
   window->Show(files.settings);
-  window->said_->setText(Joined(files.problems));
+  window->said_->setText(TextLines(files.problems));
   window->show();
   window->raise();
   window->activateWindow();

@@ -14,6 +14,7 @@
 #include "message_boxes.h"
 #include "result_boxes.h"
 #include "settings_reading.h"
+#include "text_lines.h"
 #include "time_texts.h"
 #include "ui_tform1.h"
 #include "window_board.h"
@@ -45,12 +46,6 @@ vertiso::BoardKey BoardKeyOf(int key) {
 
 vertiso::RandomSource MakeRandom(std::optional<std::uint32_t> seed, const vertiso::TeacherSettings& settings) {
   return seed ? vertiso::RandomSource(*seed) : vertiso::DealFor(settings);
-}
-
-QString Joined(const std::vector<std::string>& lines) {
-  QStringList joined;
-  for (const std::string& line : lines) joined << QString::fromStdString(line);
-  return joined.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -100,7 +95,7 @@ void TForm1::ShowTimeGiven() {
   setWindowTitle(QString::fromStdString(vertiso::time_texts::Caption(settings_)));
   const vertiso::TimeLimit limit = settings_.time;
   if (limit == vertiso::TimeLimit()) return;
-  ui_->Enonce->setPlainText(Joined(vertiso::time_texts::InstructionLines(limit)));
+  ui_->Enonce->setPlainText(TextLines(vertiso::time_texts::InstructionLines(limit)));
   setAccessibleDescription(QString::fromStdString(vertiso::time_texts::ExerciseDescription(limit)));
   ui_->BiGaugeTemps->setAccessibleDescription(QString::fromStdString(vertiso::time_texts::TimeBarDescription(limit)));
   ui_->BiGaugeTemps->setMaximum(limit.FullCount());

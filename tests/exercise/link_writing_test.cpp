@@ -53,5 +53,26 @@ TEST(LinkQuery, LeavesTheWindowsSizeOut) {
   EXPECT_EQ(LinkQuery(settings), "");
 }
 
+// The form's choices as typed: what the link says, and what is said of a
+// number that cannot be read, which the link then leaves out.
+TEST(ComposeLink, GivesTheLinkOfTheChoicesAndSaysWhatOfTheTypedNumbersCannotBeRead) {
+  const auto composed = [](bool noLimit, std::string seconds, bool drag, std::string classNumber, bool measures) {
+    return ComposeLink({noLimit, std::move(seconds), drag, std::move(classNumber), measures});
+  };
+  EXPECT_EQ(composed(false, "30", false, "", false).query, "");
+  EXPECT_EQ(composed(false, "", false, "", false).query, "");
+  EXPECT_EQ(composed(false, "40", true, "1234", true).query, "?temps=40&glisser=non&classe=1234&mesures=oui");
+  EXPECT_EQ(composed(true, "abc", false, "", false).query, "?temps=libre") << "no limit: the seconds are not read";
+  EXPECT_TRUE(composed(true, "abc", false, "", false).secondsProblems.empty());
+  const ComposedLink bad = composed(false, "5", false, "4&0", false);
+  EXPECT_EQ(bad.query, "");
+  EXPECT_EQ(bad.secondsProblems, std::vector<std::string>{"Dans le lien, « temps=5 » n'est pas compris : le temps se "
+                                                          "donne en secondes, de 10 à 300, ou « libre » ; VERTISO "
+                                                          "garde 30 secondes."});
+  ASSERT_EQ(bad.classProblems.size(), 1u);
+  EXPECT_EQ(bad.classProblems[0].rfind("Dans le lien, « classe=4&0 » n'est pas compris", 0), 0u)
+      << "a typed '&' stays in its own setting";
+}
+
 }  // namespace
 }  // namespace vertiso

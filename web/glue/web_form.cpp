@@ -67,17 +67,27 @@ EMSCRIPTEN_KEEPALIVE int ReadLink() {
   return Form1().link.setsAnything ? 1 : 0;
 }
 
-// The link a teacher composes in the help's form: the form's choices, as
-// link parameters (in TextFromPage), read as the page would read them. Its
-// length, and at TextToPage() the parameters that say what was understood,
-// on a line, then a line for each choice that was not. The exercise's own
-// link is left as it is.
-EMSCRIPTEN_KEEPALIVE int ComposeLink() {
-  const vertiso::LinkReading reading = vertiso::ReadLink(Form1().fromPage);
-  std::string& composed = Form1().toPage;
-  composed = vertiso::LinkQuery(reading.settings);
-  for (const std::string& problem : reading.problems) composed += "\n" + problem;
-  return static_cast<int>(composed.size());
+// The link a teacher composes in the help's form: the form's choices, the
+// seconds and the class number as typed, on two lines in TextFromPage. Its
+// length, and at TextToPage() on three lines: the link's parameters, what of
+// the seconds and what of the class number could not be read.
+EMSCRIPTEN_KEEPALIVE int ComposeLink(int noLimit, int withoutDragging, int measures) {
+  const std::string& typed = Form1().fromPage;
+  const auto lineEnd = std::min(typed.find('\n'), typed.size());
+  vertiso::LinkChoices choices;
+  choices.noLimit = noLimit != 0;
+  choices.seconds = typed.substr(0, lineEnd);
+  choices.withoutDragging = withoutDragging != 0;
+  choices.classNumber = lineEnd < typed.size() ? typed.substr(lineEnd + 1) : std::string();
+  choices.measures = measures != 0;
+  const vertiso::ComposedLink link = vertiso::ComposeLink(choices);
+  const auto sentences = [](const std::vector<std::string>& problems) {
+    std::string joined;
+    for (const std::string& problem : problems) joined += (joined.empty() ? "" : " ") + problem;
+    return joined;
+  };
+  Form1().toPage = link.query + "\n" + sentences(link.secondsProblems) + "\n" + sentences(link.classProblems);
+  return static_cast<int>(Form1().toPage.size());
 }
 
 // A setting's words where the teacher chooses it (settings_words::Word's

@@ -1,7 +1,8 @@
 'use strict';
 // The teacher's link, composed in the help: a small form whose choices the
-// rules read as they would read the link (ComposeLink, glue/web_form.cpp),
-// the link that gives what they understood, a button that copies it and its
+// rules turn into the link and read as they would read it (ComposeLink,
+// link_writing.h): the link that gives what they understood, a button that
+// copies it and its
 // QR code, for a tablet's camera. It comes with the help (help.js), and is
 // put in the help page's place for it, which the desktop's help viewer shows
 // empty. Its style is the help page's own (VertisoLinkFormStyle, written
@@ -53,13 +54,13 @@ function PageAddress() {
   return window.location.href.replace(/[?#].*$/, '');
 }
 
-// The rules' reading of `parameters`: what they understood, as parameters,
-// and what they did not, one sentence each.
-function ComposeLink(parameters) {
-  GiveRules(parameters);
-  const length = rules.ComposeLink();
-  const [understood, ...problems] = RulesText(rules.TextToPage(), length).split('\n');
-  return { understood, problems };
+// The rules' reading of the form's choices: the link's parameters they give,
+// and what of the typed seconds and class number could not be read.
+function ComposeLink({ noLimit, seconds, withoutDragging, classNumber, measures }) {
+  GiveRules(`${seconds}\n${classNumber}`);
+  const length = rules.ComposeLink(noLimit ? 1 : 0, withoutDragging ? 1 : 0, measures ? 1 : 0);
+  const [query, secondsProblem, classProblem] = RulesText(rules.TextToPage(), length).split('\n');
+  return { query, secondsProblem, classProblem };
 }
 
 // An address is ASCII as the browser gives it; any other character, as UTF-8.
@@ -135,22 +136,22 @@ function BuildTeachersLinkForm(page) {
   $$('LinkFromDisk').hidden = window.location.protocol !== 'file:';
 
   // A field's own problem beside it; the link says what was understood.
-  function ShowProblem(field, parameter) {
-    const { problems } = parameter ? ComposeLink(parameter) : { problems: [] };
-    field.setAttribute('aria-invalid', problems.length > 0);
-    $$(`${field.id}Problem`).textContent = problems.join(' ');
+  function ShowProblem(field, problem) {
+    field.setAttribute('aria-invalid', problem !== '');
+    $$(`${field.id}Problem`).textContent = problem;
   }
   function Update() {
-    const seconds = $$('LinkSeconds').value.trim();
-    const classNumber = $$('LinkClass').value.trim();
-    const time = $$('LinkFree').checked ? 'temps=libre' : seconds && `temps=${encodeURIComponent(seconds)}`;
-    const classPart = classNumber && `classe=${encodeURIComponent(classNumber)}`;
     $$('LinkSeconds').disabled = $$('LinkFree').checked;
-    ShowProblem($$('LinkSeconds'), $$('LinkFree').checked ? '' : time);
-    ShowProblem($$('LinkClass'), classPart);
-    const parts = [time, $$('LinkWithoutDragging').checked && 'glisser=non', classPart,
-                   $$('LinkMeasures').checked && 'mesures=oui'].filter(Boolean);
-    const link = PageAddress() + ComposeLink(parts.join('&')).understood;
+    const composed = ComposeLink({
+      noLimit: $$('LinkFree').checked,
+      seconds: $$('LinkSeconds').value.trim(),
+      withoutDragging: $$('LinkWithoutDragging').checked,
+      classNumber: $$('LinkClass').value.trim(),
+      measures: $$('LinkMeasures').checked,
+    });
+    ShowProblem($$('LinkSeconds'), composed.secondsProblem);
+    ShowProblem($$('LinkClass'), composed.classProblem);
+    const link = PageAddress() + composed.query;
     if (link === $$('LinkText').value) return;
     $$('LinkText').value = link;
     $$('CopyStatus').textContent = '';

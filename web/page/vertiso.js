@@ -155,7 +155,8 @@ function ReadTeachersLink() {
   }
 }
 
-// "?seed=N" deals the same triangles at every opening, so that an exercise can be replayed.
+// A fresh exercise with the teacher's settings; "?seed=N", read with them,
+// deals the same triangles at every opening, so that an exercise can be replayed.
 function FormCreate() {
   ReadTeachersLink();
   rules.FormCreate();

@@ -10,17 +10,21 @@
 // Beside them, for a page served over HTTPS: its service worker, its web app
 // manifest and the manifest's icons, those a launcher asks for made from the
 // drawing (rsvg-convert, Debian's librsvg2-bin).
+// The board's letters come written in the page as the outlines of the
+// board's font, read from its file (npm's opentype.js) when the page is put
+// together: see glue/letter_cover.cpp.
 //
-//   node assemble.js PAGE_DIR HELP_FILE WASM_FILE ICONS_DIR OUT_DIR
+//   node assemble.js PAGE_DIR HELP_FILE WASM_FILE ICONS_DIR BOARD_FONT OUT_DIR
 'use strict';
 const crypto = require('crypto');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
+const opentype = require('opentype.js');
 
-const [pageDir, helpFile, wasmFile, iconsDir, outDir] = process.argv.slice(2);
+const [pageDir, helpFile, wasmFile, iconsDir, boardFont, outDir] = process.argv.slice(2);
 if (!outDir) {
-  console.error('usage: node assemble.js PAGE_DIR HELP_FILE WASM_FILE ICONS_DIR OUT_DIR');
+  console.error('usage: node assemble.js PAGE_DIR HELP_FILE WASM_FILE ICONS_DIR BOARD_FONT OUT_DIR');
   process.exit(2);
 }
 
@@ -32,10 +36,33 @@ function Put(name, content) {
   fs.writeFileSync(target, content);
 }
 
+// The characters the board writes: the vertices' names and the measures.
+// Any other would be drawn with the canvas's font.
+const kBoardCharacters = 'ABC0123456789°';
+
+// Their outlines in the steps glue/letter_cover.cpp reads, and the font's own
+// words on its copyright and licence, which go with them.
+function BoardGlyphs(fontFile) {
+  const font = opentype.loadSync(fontFile);
+  const steps = { M: (c) => [0, c.x, c.y], L: (c) => [1, c.x, c.y], Q: (c) => [2, c.x1, c.y1, c.x, c.y], Z: () => [] };
+  const outlines = {};
+  for (const character of kBoardCharacters) {
+    const commands = font.charToGlyph(character).path.commands;
+    const unknown = commands.find((c) => !(c.type in steps));
+    if (unknown) throw new Error(`${fontFile}: '${character}' has a step of kind ${unknown.type}`);
+    outlines[character] = commands.flatMap((c) => steps[c.type](c));
+  }
+  const glyphs = { unitsPerEm: font.unitsPerEm, ascent: font.ascender, outlines };
+  const notice = [font.names.fullName, font.names.copyright, font.names.license]
+    .map((name) => name?.en).filter(Boolean).join('\n// ');
+  return `// The outlines of ${notice}\nconst kBoardGlyphs = ${JSON.stringify(glyphs)};\n`;
+}
+
 const generated = {
   // A string in a script of its own: reading a string is quicker for the
   // script engine than finding the same text in the page's elements.
   'vertiso-rules.wasm.js': `const kRulesWasm = '${fs.readFileSync(wasmFile).toString('base64')}';\n`,
+  'board_glyphs.js': BoardGlyphs(boardFont),
 };
 // The page's own scripts and style without their comments, which only the
 // browser would read: whole lines of // in the scripts, /* */ in the style.

@@ -34,7 +34,9 @@ function CanvasStyle(colour) {
 }
 
 class PixelBoard {
-  constructor(canvas, width, height, colour) {
+  // coverOutline(outline, size): the device pixels an outline of
+  // kBoardGlyphs covers at `size` pixels an em, in MakeLetterShapes's pairs.
+  constructor(canvas, width, height, colour, coverOutline) {
     this.canvas = canvas;
     this.width = width;
     this.height = height;
@@ -45,6 +47,7 @@ class PixelBoard {
     // its web process about once in 2,000 moves.
     this.context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
     this.letters = new Map();
+    this.coverOutline = coverOutline;
     this.density = 0;  // no image until the first Resize
   }
 
@@ -228,13 +231,25 @@ class PixelBoard {
   }
 
   // For each letter not yet known, the device pixels it covers, as (x, y)
-  // pairs from its top left corner: the font's own drawing, each pixel
-  // either in or out. They are drawn side by side, an em apart, on one
-  // scratch canvas read back once: each canvas made, sized and read costs
-  // the page's start about as much as the drawing.
+  // pairs from its top left corner, each pixel either in or out: from the
+  // board font's outline the page was built with, or else the canvas's own
+  // drawing in that font.
   MakeLetterShapes(names) {
     const missing = [...new Set(names)].filter((name) => !this.letters.has(name));
-    if (missing.length === 0) return;
+    const size = 15 * this.density;
+    for (const name of missing) {
+      const outline = kBoardGlyphs.outlines[name];
+      const shape = outline ? this.coverOutline(outline, size) : [];
+      if (shape.length > 0) this.letters.set(name, shape);
+    }
+    this.DrawLetterShapes(missing.filter((name) => !this.letters.has(name)));
+  }
+
+  // The font's own drawing of each letter, side by side, an em apart, on one
+  // scratch canvas read back once: each canvas made, sized and read costs
+  // about as much as the drawing.
+  DrawLetterShapes(names) {
+    if (names.length === 0) return;
     const size = 15 * this.density;
     this.scratch ??= document.createElement('canvas').getContext('2d', { willReadFrequently: true });
     const context = this.scratch, scratch = context.canvas;
@@ -242,7 +257,7 @@ class PixelBoard {
     context.font = font;
     const boxes = [];
     let right = 0;
-    for (const name of missing) {
+    for (const name of names) {
       const metrics = context.measureText(name);
       const width = Math.ceil(metrics.width) + 2;
       boxes.push({ name, left: right, width, ascent: Math.round(metrics.fontBoundingBoxAscent ?? size * 0.83) });

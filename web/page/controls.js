@@ -26,7 +26,7 @@ Object.defineProperty(biGaugeTemps, 'value', {
 const resultBoxes = [$('CheckIso'), $('CheckEqui'), $('CheckRect')];
 
 let rules = null;  // the compiled rules, once loaded
-const board = new PixelBoard(tableauBleu, kBoard.width, kBoard.height, kNavy);
+const board = new PixelBoard(tableauBleu, kBoard.width, kBoard.height, kNavy, CoverOutline);
 
 // --- the timer: on or off; the rules say when it should wake next ----------------
 
@@ -121,6 +121,15 @@ function TellTeacher(text) {
   const notice = $('Notice');
   notice.querySelector('ul').append(Object.assign(document.createElement('li'), { textContent: text }));
   notice.hidden = false;
+}
+
+// The pixels a letter of the board's font covers, as the rules' code works
+// them out (glue/letter_cover.cpp): their x, y pairs row after row.
+function CoverOutline(outline, size) {
+  const at = rules.OutlineFromPage(outline.length);
+  new Float32Array(rules.memory.buffer, at, outline.length).set(outline);
+  const count = rules.CoverLetter(size, kBoardGlyphs.unitsPerEm, kBoardGlyphs.ascent);
+  return new Int16Array(rules.memory.buffer, rules.CoverToPage(), count * 2).slice();
 }
 
 // A text handed to the rules, in their memory, for the call that reads it.

@@ -18,28 +18,20 @@ const kMeasures = [0, 255, 255];
 // The right angle at A: sides 120, 200, 160, the angle at A 90 degrees.
 const kTriangle = [[10, 10], [10, 130], [170, 10]];
 
-// The device pixels that `text` covers as the page's engine writes it in the
-// board's font at `density` device pixels a board pixel, its top-left corner
-// at (0, 0): [x, y] pairs, each pixel either in or out.
+// The device pixels that `text` covers as the board writes it at `density`
+// device pixels a board pixel, its top-left corner at (0, 0): each
+// character's own pixels (board_letters.test.js holds them to the font's),
+// a character every 9 board pixels: [x, y] pairs.
 async function Glyphs(vertiso, text, density) {
   return vertiso.tab.Evaluate(([written, scale]) => {
-    const size = 15 * scale;
-    const context = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
-    const font = `${size}px "Courier New", "Liberation Mono", "Cousine", monospace`;
-    context.font = font;
-    const metrics = context.measureText(written);
-    context.canvas.width = Math.ceil(metrics.width) + 4 * scale;
-    context.canvas.height = Math.ceil(size * 1.2) + 2;
-    context.font = font;
-    context.fillStyle = '#fff';
-    context.fillText(written, 0, Math.round(metrics.fontBoundingBoxAscent ?? size * 0.83));
-    const { width, height } = context.canvas;
-    const alpha = context.getImageData(0, 0, width, height).data;
-    const covered = [];
-    for (let y = 0; y < height; y++) {
-      for (let x = 0; x < width; x++) if (alpha[(y * width + x) * 4 + 3] >= 128) covered.push([x, y]);
-    }
-    return covered;
+    const letters = new PixelBoard(document.createElement('canvas'), 1, 1, 0, CoverOutline);
+    letters.Resize(scale);
+    letters.MakeLetterShapes([...written]);
+    return [...written].flatMap((character, i) => {
+      const shape = letters.letters.get(character), left = Math.round(i * 9 * scale), covered = [];
+      for (let k = 0; k < shape.length; k += 2) covered.push([left + shape[k], shape[k + 1]]);
+      return covered;
+    });
   }, [text, density]);
 }
 

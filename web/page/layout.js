@@ -25,12 +25,33 @@ let boardDensity = 0;
 // 1.25, 1.5, 2, 2.625 for many a phone; not a driver's viewport smaller than
 // its window). Elsewhere, 1: the window is
 // filled, as other engines tell no zoom.
-function PageZoom() {
-  const across = window.outerWidth / window.innerWidth;
-  const down = window.outerHeight / window.innerHeight;
+function PageZoom(viewport) {
+  const across = window.outerWidth / viewport.width;
+  const down = window.outerHeight / viewport.height;
   const screenDensity = window.devicePixelRatio / across;
   const usual = screenDensity > 0.97 && Math.abs(screenDensity - Math.round(screenDensity * 8) / 8) < 0.03;
   return across > 1.05 && down >= across * 0.98 && usual ? across : 1;
+}
+
+// The window's size in whole CSS pixels, as window.innerWidth and
+// innerHeight give it, but read from the style's media queries: those would
+// have the browser lay the whole page out at once, as it starts, and then
+// again for its first frame. Where the queries tell nothing, those.
+function ViewportSize() {
+  const width = MediaLength('width'), height = MediaLength('height');
+  return width > 0 && height > 0 ? { width, height } : { width: window.innerWidth, height: window.innerHeight };
+}
+
+// The most whole pixels at which (min-FEATURE: …px) holds, up to 65,535.
+function MediaLength(feature) {
+  let low = 0, high = 1 << 16;  // (min-FEATURE: low) holds, (min-FEATURE: high) not
+  if (window.matchMedia(`(min-${feature}: ${high}px)`).matches) return 0;
+  while (high - low > 1) {
+    const middle = (low + high) >> 1;
+    if (window.matchMedia(`(min-${feature}: ${middle}px)`).matches) low = middle;
+    else high = middle;
+  }
+  return low;
 }
 
 // The scale at which the design fills width × height CSS pixels.
@@ -47,15 +68,18 @@ function UprightScale(width, height) {
   return Math.max(0.1, Math.min(across, height / kUpright.height));
 }
 
-function FitToWindow() {
+// `textsLaidOut`: whether the page is laid out, so that its texts can be
+// measured against their boxes (see FitAsLaidOut).
+function FitToWindow({ textsLaidOut = true } = {}) {
   const root = document.documentElement;
-  const upright = window.innerHeight > window.innerWidth;
+  const viewport = ViewportSize();
+  const upright = viewport.height > viewport.width;
   root.classList.toggle('upright', upright);
   const help = $('Help');
   const helpFrame = help.hidden ? { width: 0, height: 0 } : help.getBoundingClientRect();
-  const width = window.innerWidth - (upright ? 0 : helpFrame.width);
-  const height = window.innerHeight - (upright ? helpFrame.height : 0);
-  const zoom = PageZoom();
+  const width = viewport.width - (upright ? 0 : helpFrame.width);
+  const height = viewport.height - (upright ? helpFrame.height : 0);
+  const zoom = PageZoom(viewport);
   // The size the design would have at 100 %, in CSS pixels: a zoom's more.
   const scale = DesignScale(upright, width * zoom, height * zoom);
   const designScale = DesignScale(upright, width, height);
@@ -63,7 +87,7 @@ function FitToWindow() {
     Flow(scale, zoom, width, height, upright ? helpFrame.height : 0);
   } else {
     LayOut(upright ? kUpright : kLayout, scale, width, height);
-    if (TextCut()) Flow(scale, zoom, width, height, upright ? helpFrame.height : 0);
+    if (textsLaidOut && TextCut()) Flow(scale, zoom, width, height, upright ? helpFrame.height : 0);
   }
   root.dataset.fitted ??= 'true';
 }
@@ -112,7 +136,21 @@ function TextCut() {
     || [...document.querySelectorAll('#GroupBox1 label, #PanelTop button')].some(Past);
 }
 
-window.addEventListener('resize', FitToWindow);
+// The page's first fit: whether its texts fit their boxes is known once it
+// is laid out, which asking as the page starts would do at once, and then
+// again for its first frame. A resize observer is told of the first layout
+// before that frame is painted: a window that must flow flows before it is
+// first seen.
+function FitAsLaidOut() {
+  FitToWindow({ textsLaidOut: false });
+  const firstLayout = new ResizeObserver(() => {
+    firstLayout.disconnect();
+    if (TextCut()) FitToWindow();
+  });
+  firstLayout.observe(form1);
+}
+
+window.addEventListener('resize', () => FitToWindow());
 
 // A reading aid's spacing comes as a style added to the page, and makes the
 // results' title larger or smaller: the layout is worked out again at the
@@ -120,7 +158,7 @@ window.addEventListener('resize', FitToWindow);
 let refit = 0;
 function FitAgain() {
   cancelAnimationFrame(refit);
-  refit = requestAnimationFrame(FitToWindow);
+  refit = requestAnimationFrame(() => FitToWindow());
 }
 new MutationObserver(FitAgain).observe(document.head, { childList: true });
 new ResizeObserver(FitAgain).observe(document.querySelector('#GroupBox1 legend'));

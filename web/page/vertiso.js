@@ -172,6 +172,6 @@ function StartRules(module) {
   document.documentElement.dataset.ready = 'true';
 }
 
-FitToWindow();
+FitAsLaidOut();
 if (rulesModule) StartRules(rulesModule);
 else rulesCompiled.then(StartRules);

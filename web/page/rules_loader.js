@@ -1,9 +1,11 @@
 'use strict';
 // The exercise's rules, compiled to WebAssembly, are written in the page
 // itself, in base64, in the script just before this one (kRulesWasm): a page
-// opened from disk may not fetch the file beside it. Their compiling starts
-// here, in the background, while the browser goes on reading and laying out
-// the page; vertiso.js starts the rules once they are compiled.
+// opened from disk may not fetch the file beside it. They come after the
+// page's markup: read first, they would hold up the reading of all of it.
+// Their compiling starts here, in the background, while the page's scripts
+// are read and run; vertiso.js starts them at the end of those, compiled
+// then at once where the background has not done it yet.
 
 function DecodeBase64(text) {
   if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
@@ -13,9 +15,16 @@ function DecodeBase64(text) {
   return out;
 }
 
-const rulesCompiled = WebAssembly.compile(DecodeBase64(kRulesWasm));
+const rulesBytes = DecodeBase64(kRulesWasm);
+const rulesCompiled = WebAssembly.compile(rulesBytes);
 let rulesModule = null;  // the compiled rules, as soon as they are
 rulesCompiled.then((module) => { rulesModule = module; });
+
+// The compiled rules, now: as the background compiled them, or compiled at
+// once, which takes less than waiting for the background to end.
+function RulesModule() {
+  return rulesModule ?? new WebAssembly.Module(rulesBytes);
+}
 
 // The rules, ready to be called, reaching the page through `page` (see
 // controls.js). Of the system, they only read the clock, to deal another

@@ -163,9 +163,8 @@ function FormCreate() {
   PaintBoard(boardDensity);
 }
 
-// The rules start as soon as they are compiled: at once when that was done
-// while the page was read, as it usually is, so that the page's last script
-// draws the triangle; else when the compiling ends.
+// The rules start in the page's last script, so that the triangle is drawn
+// before the page's first frame.
 function StartRules(module) {
   rules = InstantiateRules(module, pageForRules);
   FormCreate();
@@ -173,5 +172,4 @@ function StartRules(module) {
 }
 
 FitAsLaidOut();
-if (rulesModule) StartRules(rulesModule);
-else rulesCompiled.then(StartRules);
+StartRules(RulesModule());

@@ -71,13 +71,13 @@ test('a triangle drawn over the first picture leaves it whole', async () => {
   await vertiso.Close();
 });
 
-// On a slow computer the rules may still be compiling when the page has been
-// read: the page then starts when they are ready.
-test('rules compiled after the page was read: the exercise starts when they are ready', async () => {
+// On a quick computer the background may not have compiled the rules yet
+// when the page's last script starts them: they are compiled then, at once.
+test('rules not yet compiled in the background when the page was read: the exercise starts all the same', async () => {
   const vertiso = await OpenExercise(browser, {
     before: () => {
       const compile = WebAssembly.compile;
-      // Where compiling takes longer than reading the page, it is already so.
+      // The background's compiling ends only once the page has been read.
       WebAssembly.compile = (bytes) => compile(bytes).then((module) => new Promise((resolve) => {
         if (document.readyState !== 'loading') resolve(module);
         else document.addEventListener('DOMContentLoaded', () => resolve(module), { once: true });

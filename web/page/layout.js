@@ -36,19 +36,30 @@ function PageZoom(viewport) {
 // The window's size in whole CSS pixels, as window.innerWidth and
 // innerHeight give it, but read from the style's media queries: those would
 // have the browser lay the whole page out at once, as it starts, and then
-// again for its first frame. Where the queries tell nothing, those.
+// again for its first frame. The window's outer size, which needs no layout
+// either, is where the search starts: often the answer, else near it. Where
+// the queries tell nothing, innerWidth and innerHeight.
 function ViewportSize() {
-  const width = MediaLength('width'), height = MediaLength('height');
+  const width = MediaLength('width', window.outerWidth), height = MediaLength('height', window.outerHeight);
   return width > 0 && height > 0 ? { width, height } : { width: window.innerWidth, height: window.innerHeight };
 }
 
-// The most whole pixels at which (min-FEATURE: …px) holds, up to 65,535.
-function MediaLength(feature) {
-  let low = 0, high = 1 << 16;  // (min-FEATURE: low) holds, (min-FEATURE: high) not
-  if (window.matchMedia(`(min-${feature}: ${high}px)`).matches) return 0;
+// The most whole pixels at which (min-FEATURE: …px) holds, up to 65,535; 0
+// where it holds beyond.
+function MediaLength(feature, guess) {
+  const holds = (pixels) => window.matchMedia(`(min-${feature}: ${pixels}px)`).matches;
+  let low = 0, high = 1 << 16;  // holds at low, not at high
+  const start = Math.min(Math.max(1, Math.round(guess) || 1), high - 1);
+  if (holds(start)) {
+    if (!holds(start + 1)) return start;
+    low = start + 1;
+    if (holds(high)) return 0;
+  } else {
+    high = start;
+  }
   while (high - low > 1) {
     const middle = (low + high) >> 1;
-    if (window.matchMedia(`(min-${feature}: ${middle}px)`).matches) low = middle;
+    if (holds(middle)) low = middle;
     else high = middle;
   }
   return low;

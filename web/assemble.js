@@ -40,19 +40,28 @@ function Put(name, content) {
 // Any other would be drawn with the canvas's font.
 const kBoardCharacters = 'ABC0123456789°';
 
-// Their outlines in the steps glue/letter_cover.cpp reads, and the font's own
-// words on its copyright and licence, which go with them.
+// Their outlines in the steps glue/letter_cover.cpp reads, in whole font
+// units, all of them one run of 16-bit numbers in base64 (a string is read
+// quicker than as many numbers), each letter's place in it; and the font's
+// own words on its copyright and licence, which go with them.
 function BoardGlyphs(fontFile) {
   const font = opentype.loadSync(fontFile);
-  const steps = { M: (c) => [0, c.x, c.y], L: (c) => [1, c.x, c.y], Q: (c) => [2, c.x1, c.y1, c.x, c.y], Z: () => [] };
+  const units = (...values) => values.map(Math.round);
+  const steps = { M: (c) => [0, ...units(c.x, c.y)], L: (c) => [1, ...units(c.x, c.y)],
+                  Q: (c) => [2, ...units(c.x1, c.y1, c.x, c.y)], Z: () => [] };
+  const all = [];
   const outlines = {};
   for (const character of kBoardCharacters) {
     const commands = font.charToGlyph(character).path.commands;
     const unknown = commands.find((c) => !(c.type in steps));
     if (unknown) throw new Error(`${fontFile}: '${character}' has a step of kind ${unknown.type}`);
-    outlines[character] = commands.flatMap((c) => steps[c.type](c));
+    const outline = commands.flatMap((c) => steps[c.type](c));
+    outlines[character] = [all.length, outline.length];
+    all.push(...outline);
   }
-  const glyphs = { unitsPerEm: font.unitsPerEm, ascent: font.ascender, outlines };
+  const packed = Buffer.alloc(all.length * 2);
+  all.forEach((value, i) => packed.writeInt16LE(value, i * 2));
+  const glyphs = { unitsPerEm: font.unitsPerEm, ascent: font.ascender, steps: packed.toString('base64'), outlines };
   const notice = [font.names.fullName, font.names.copyright, font.names.license]
     .map((name) => name?.en).filter(Boolean).join('\n// ');
   return `// The outlines of ${notice}\nconst kBoardGlyphs = ${JSON.stringify(glyphs)};\n`;

@@ -26,7 +26,7 @@ constexpr int kMostRows = 128, kMostColumns = 96;
 constexpr int kMostSteps = 2048;
 constexpr int kMostCrossings = 16;  // in one sampled row
 
-float outline[kMostSteps];
+std::int16_t outline[kMostSteps];
 int outlineLength = 0;
 float crossingX[kMostRows * kSubrows][kMostCrossings];
 std::int8_t crossingWay[kMostRows * kSubrows][kMostCrossings];  // +1 where the outline goes down, -1 up
@@ -66,10 +66,10 @@ void LineTo(float x, float y) {
 bool Cross(float scale, float baseline) {
   float startX = 0, startY = 0;
   bool open = false;  // a contour begun, to be closed
-  const auto x = [&](int i) { return outline[i] * scale; };
-  const auto y = [&](int i) { return baseline - outline[i] * scale; };
+  const auto x = [&](int i) { return static_cast<float>(outline[i]) * scale; };
+  const auto y = [&](int i) { return baseline - static_cast<float>(outline[i]) * scale; };
   for (int i = 0; i + 2 < outlineLength;) {
-    const int step = static_cast<int>(outline[i]);
+    const int step = outline[i];
     const int end = step == 2 ? i + 5 : i + 3;
     if (end > outlineLength) break;
     for (int k = i + 1; k < end; k += 2) {
@@ -115,7 +115,7 @@ extern "C" {
 
 // Room for an outline of `length` numbers, which the page writes; none
 // past the room there is.
-EMSCRIPTEN_KEEPALIVE float* OutlineFromPage(int length) {
+EMSCRIPTEN_KEEPALIVE std::int16_t* OutlineFromPage(int length) {
   outlineLength = length < 0 ? 0 : length > kMostSteps ? kMostSteps : length;
   return outline;
 }

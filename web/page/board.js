@@ -34,8 +34,8 @@ function CanvasStyle(colour) {
 }
 
 class PixelBoard {
-  // coverOutline(outline, size): the device pixels an outline of
-  // kBoardGlyphs covers at `size` pixels an em, in MakeLetterShapes's pairs.
+  // coverOutline(outline, size): the device pixels one of kBoardGlyphs's
+  // outlines covers at `size` pixels an em, in MakeLetterShapes's pairs.
   constructor(canvas, width, height, colour, coverOutline) {
     this.canvas = canvas;
     this.width = width;

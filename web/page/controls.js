@@ -125,9 +125,12 @@ function TellTeacher(text) {
 
 // The pixels a letter of the board's font covers, as the rules' code works
 // them out (glue/letter_cover.cpp): their x, y pairs row after row.
-function CoverOutline(outline, size) {
-  const at = rules.OutlineFromPage(outline.length);
-  new Float32Array(rules.memory.buffer, at, outline.length).set(outline);
+// `outline`: where the letter's steps are among kBoardGlyphs's, and how many.
+let boardGlyphSteps = null;
+function CoverOutline([first, length], size) {
+  boardGlyphSteps ??= new Int16Array(DecodeBase64(kBoardGlyphs.steps).buffer);
+  const at = rules.OutlineFromPage(length);
+  new Int16Array(rules.memory.buffer, at, length).set(boardGlyphSteps.subarray(first, first + length));
   const count = rules.CoverLetter(size, kBoardGlyphs.unitsPerEm, kBoardGlyphs.ascent);
   return new Int16Array(rules.memory.buffer, rules.CoverToPage(), count * 2).slice();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop_identity.h"
+#include "font_list.h"
 #include "screen_scale.h"
 #include "start_up.h"
 #include "tform1.h"
@@ -41,9 +42,11 @@ int main(int argc, char* argv[]) {
   KeepScaleFactorAtLeastOne();
   ScaleWindowBy(start.settings.windowScale);
   QApplication app(argc, argv);
+  const std::future<void> installedFonts = ReadInstalledFontsAside();
   IdentifyToDesktop();
   ConnectAccessibilityNow();
   QApplication::setApplicationVersion(QStringLiteral(VERTISO_VERSION));
+  installedFonts.wait();  // the window's fonts are chosen among them
   TForm1 Form1(nullptr, std::nullopt, start.settings);
   GiveWindowIconOnceDrawn(&Form1);
   Form1.show();

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 // Resources built into a static library must be brought in by name, from
 // outside any namespace.
@@ -15,16 +18,22 @@ namespace {
 // loop put that painting on the screen before the icon is made.
 class IconOnceDrawn : public QObject {
  public:
-  explicit IconOnceDrawn(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  // Without an icon given, the icon is decoded once the window is drawn.
+  IconOnceDrawn(QWidget* window, std::optional<QIcon> icon) : QObject(window), icon_(std::move(icon)) {
+    window->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint) return false;
     watched->removeEventFilter(this);
-    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(WindowIcon()); });
+    QTimer::singleShot(0, qApp, [icon = icon_] { QApplication::setWindowIcon(icon ? *icon : WindowIcon()); });
     deleteLater();
     return false;
   }
+
+ private:
+  std::optional<QIcon> icon_;
 };
 
 }  // namespace
@@ -37,9 +46,10 @@ void IdentifyToDesktop() {
 QIcon WindowIcon() {
   BringInIcons();
   QIcon icon;
-  for (const int size : kWindowIconSizes)
-    icon.addFile(QStringLiteral(":/icons/vertiso-%1.png").arg(size), QSize(size, size));
+  for (const int size : kWindowIconSizes) icon.addPixmap(QPixmap(QStringLiteral(":/icons/vertiso-%1.png").arg(size)));
   return icon;
 }
 
-void GiveWindowIconOnceDrawn(QWidget* window) { new IconOnceDrawn(window); }
+void GiveWindowIconOnceDrawn(QWidget* window) { new IconOnceDrawn(window, std::nullopt); }
+
+void GiveWindowIconOnceDrawn(QWidget* window, const QIcon& icon) { new IconOnceDrawn(window, icon); }

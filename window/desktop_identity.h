@@ -13,7 +13,8 @@ inline const QList<int> kWindowIconSizes{16, 24, 32, 48, 64, 128};
 // under the entry's name and icon. Call once the application object exists.
 void IdentifyToDesktop();
 
-// The window icon, drawn from the same pictures as the installed icons.
+// The window icon, drawn from the same pictures as the installed icons,
+// each decoded at once.
 QIcon WindowIcon();
 
 // Gives the application its window icon, which WINDOW takes, once WINDOW's
@@ -21,3 +22,6 @@ QIcon WindowIcon();
 // size to the window system would otherwise hold back that first painting.
 // Call before showing WINDOW.
 void GiveWindowIconOnceDrawn(QWidget* window);
+// The same with ICON, from WindowIcon(), decoded while the program had
+// nothing else to do.
+void GiveWindowIconOnceDrawn(QWidget* window, const QIcon& icon);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop_identity.h"
+#include "font_list.h"
 #include "screen_scale.h"
 #include "start_up.h"
 #include "tform1.h"
@@ -41,11 +42,17 @@ int main(int argc, char* argv[]) {
   KeepScaleFactorAtLeastOne();
   ScaleWindowBy(start.settings.windowScale);
   QApplication app(argc, argv);
+  const std::future<void> installedFonts = ReadInstalledFontsAside();
   IdentifyToDesktop();
   ConnectAccessibilityNow();
   QApplication::setApplicationVersion(QStringLiteral(VERTISO_VERSION));
+  // Decoded while the fonts are read, when this thread would only wait. That
+  // loads Qt's image plugins, which the first painting would otherwise load
+  // for the style's own pictures.
+  const QIcon icon = WindowIcon();
+  installedFonts.wait();  // the window's fonts are chosen among them
   TForm1 Form1(nullptr, std::nullopt, start.settings);
-  GiveWindowIconOnceDrawn(&Form1);
+  GiveWindowIconOnceDrawn(&Form1, icon);
   Form1.show();
   return QApplication::exec();
 }

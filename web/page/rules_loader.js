@@ -16,9 +16,8 @@ function DecodeBase64(text) {
 }
 
 const rulesBytes = DecodeBase64(kRulesWasm);
-const rulesCompiled = WebAssembly.compile(rulesBytes);
 let rulesModule = null;  // the compiled rules, as soon as they are
-rulesCompiled.then((module) => { rulesModule = module; });
+WebAssembly.compile(rulesBytes).then((module) => { rulesModule = module; });
 
 // The compiled rules, now: as the background compiled them, or compiled at
 // once, which takes less than waiting for the background to end.

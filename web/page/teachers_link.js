@@ -157,16 +157,12 @@ function BuildTeachersLinkForm(page) {
     $$('CopyStatus').textContent = '';
     $$('LinkQrCode').replaceChildren(QrCode(page, link));
   }
-  for (const changed of ['input', 'change']) form.addEventListener(changed, () => rules && Update());
+  for (const changed of ['input', 'change']) form.addEventListener(changed, Update);
   // The form's one action: Enter in a field copies the link as the button does.
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     CopyLink(page);
   });
-  const Ready = () => {
-    WordTheSettings(form);
-    Update();
-  };
-  if (rules) Ready();
-  else rulesCompiled.then(Ready);
+  WordTheSettings(form);
+  Update();
 }

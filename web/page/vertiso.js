@@ -45,8 +45,7 @@ function ShowHelp(show) {
     document.head.append(script);
     return;
   }
-  // Before the rules have started (a press on Aide within the first instants), as the file reads.
-  if (show && !$('HelpPage').srcdoc) $('HelpPage').srcdoc = rules ? HelpAsShown() : VertisoHelp;
+  if (show && !$('HelpPage').srcdoc) $('HelpPage').srcdoc = HelpAsShown();
   if (show === $('Help').hidden) {
     if (show) focusBeforeHelp = document.activeElement;
     else focusBeforeHelp?.focus({ preventScroll: true });

@@ -50,6 +50,11 @@ struct Arranged {
   std::size_t judged = boxes.seen.size();  // boxes before the test's own moves
   PaintBox* board = BoardOf(*form);
   QTest::QTouchEventWidgetSequence touch = Touch(*form);
+
+  // A pen's event on the board, as a tablet's driver has Qt send it.
+  bool Pen(QEvent::Type type, QPoint onBoard, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    return SendPen(*form, type, onBoard, button, buttons);
+  }
 };
 
 }  // namespace
@@ -226,19 +231,16 @@ class TouchTest : public QObject {
     Arranged play;
     QVERIFY(play.ready);
     auto& [form, boxes, ready, judged, board, touch] = play;
-    const auto send = [&](QEvent::Type type, QPoint onBoard, Qt::MouseButton button, Qt::MouseButtons buttons) {
-      return SendPen(*form, type, onBoard, button, buttons);
-    };
-    QVERIFY(send(QEvent::TabletPress, {70, 70}, Qt::LeftButton, Qt::LeftButton));  // 10 pixels off
+    QVERIFY(play.Pen(QEvent::TabletPress, {70, 70}, Qt::LeftButton, Qt::LeftButton));  // 10 pixels off
     QCOMPARE(form->Board().DragIndex, 1);
     QVERIFY(form->TimerChrono()->IsOn());
-    send(QEvent::TabletMove, kNearB, Qt::NoButton, Qt::LeftButton);
+    play.Pen(QEvent::TabletMove, kNearB, Qt::NoButton, Qt::LeftButton);
     QCOMPARE(VertexOf(*form, 1), kNearB);
-    send(QEvent::TabletRelease, kNearB, Qt::LeftButton, Qt::NoButton);
+    play.Pen(QEvent::TabletRelease, kNearB, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(form->Board().DragIndex, 0);
     QCOMPARE(boxes.Texts().mid(int(judged)), QStringList{kTooClose});
     // Lifted, the pen moves nothing.
-    send(QEvent::TabletMove, {120, 150}, Qt::NoButton, Qt::NoButton);
+    play.Pen(QEvent::TabletMove, {120, 150}, Qt::NoButton, Qt::NoButton);
     QCOMPARE(VertexOf(*form, 1), kNearB);
   }
 
@@ -248,19 +250,16 @@ class TouchTest : public QObject {
     Arranged play;
     QVERIFY(play.ready);
     auto& [form, boxes, ready, judged, board, touch] = play;
-    const auto send = [&](QEvent::Type type, QPoint onBoard, Qt::MouseButton button, Qt::MouseButtons buttons) {
-      return SendPen(*form, type, onBoard, button, buttons);
-    };
-    send(QEvent::TabletPress, {60, 60}, Qt::LeftButton, Qt::LeftButton);
+    play.Pen(QEvent::TabletPress, {60, 60}, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(form->Board().DragIndex, 1);
-    send(QEvent::TabletPress, {60, 60}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
-    send(QEvent::TabletMove, {80, 70}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
-    send(QEvent::TabletRelease, {80, 70}, Qt::RightButton, Qt::LeftButton);
+    play.Pen(QEvent::TabletPress, {60, 60}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    play.Pen(QEvent::TabletMove, {80, 70}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    play.Pen(QEvent::TabletRelease, {80, 70}, Qt::RightButton, Qt::LeftButton);
     QCOMPARE(form->Board().DragIndex, 1);
     QCOMPARE(boxes.seen.size(), judged);
-    send(QEvent::TabletMove, kNearB, Qt::NoButton, Qt::LeftButton);
+    play.Pen(QEvent::TabletMove, kNearB, Qt::NoButton, Qt::LeftButton);
     QCOMPARE(VertexOf(*form, 1), kNearB);
-    send(QEvent::TabletRelease, kNearB, Qt::LeftButton, Qt::NoButton);
+    play.Pen(QEvent::TabletRelease, kNearB, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(form->Board().DragIndex, 0);
     QCOMPARE(boxes.Texts().mid(int(judged)), QStringList{kTooClose});
   }

@@ -44,17 +44,17 @@ function MakeFloorPage() {
 
 // Notes when the board first receives a drawing, and when the next frame
 // begins: the frame that puts it on screen. Filling the board with its navy
-// is not a drawing.
+// is not a drawing; filling a path in another colour is.
 function WatchFirstDrawing() {
   const seen = () => {
     if (window.firstDrawing !== undefined) return;
     window.firstDrawing = performance.now();
     requestAnimationFrame(() => { window.firstFrame = performance.now(); });
   };
-  for (const name of ['putImageData', 'stroke', 'fillText', 'fillRect']) {
+  for (const name of ['putImageData', 'stroke', 'fillText', 'fillRect', 'fill']) {
     const original = CanvasRenderingContext2D.prototype[name];
     CanvasRenderingContext2D.prototype[name] = function watched(...args) {
-      if (this.canvas.id === 'TableauBleu' && (name !== 'fillRect' || this.fillStyle !== '#000080')) seen();
+      if (this.canvas.id === 'TableauBleu' && (!['fillRect', 'fill'].includes(name) || this.fillStyle !== '#000080')) seen();
       return original.apply(this, args);
     };
   }

@@ -9,15 +9,15 @@
 // covers `density` device pixels each way.
 //
 // The first picture after the board is filled is drawn straight on the
-// canvas, in rectangles of whole device pixels (which the canvas draws
-// without blending), and the tracings that made it are kept. Whatever comes
-// after it is drawn in square tiles, each an image of its own, made when
-// something is first drawn in it, the kept tracings drawn in it first; only
-// the tiles drawn in since the last time are put on the canvas. So the
-// page's start makes no image at all, and a move puts some thirty tiles of
-// 64 pixels (twice as many of 32). One image the size of the canvas, filled
-// and put whole, would touch twice the canvas's memory for the first time
-// as the page starts.
+// canvas, as one path of rectangles of whole device pixels filled at once
+// (which the canvas draws without blending), and the tracings that made it
+// are kept. Whatever comes after it is drawn in square tiles, each an image
+// of its own, made when something is first drawn in it, the kept tracings
+// drawn in it first; only the tiles drawn in since the last time are put
+// on the canvas. So the page's start makes no image at all, and a move
+// puts some thirty tiles of 64 pixels (twice as many of 32). One image the
+// size of the canvas, filled and put whole, would touch twice the canvas's
+// memory for the first time as the page starts.
 
 const kTileShift = 6;
 const kTile = 1 << kTileShift;  // device pixels each way
@@ -36,7 +36,11 @@ function CanvasStyle(colour) {
 class PixelBoard {
   // coverOutline(outline, size): the device pixels one of kBoardGlyphs's
   // outlines covers at `size` pixels an em, in MakeLetterShapes's pairs.
-  constructor(canvas, width, height, colour, coverOutline) {
+  // lineRectangles(density, pen, width, height, from, to): the device pixels
+  // of a line from board pixel `from` to `to`, one board pixel thick (`pen`
+  // device pixels) in a canvas `width` × `height`, as x, y, width, height
+  // quadruples, read before the next call; linePath(…): the same as a path's text.
+  constructor(canvas, width, height, colour, { coverOutline, lineRectangles, linePath }) {
     this.canvas = canvas;
     this.width = width;
     this.height = height;
@@ -47,7 +51,10 @@ class PixelBoard {
     // its web process about once in 2,000 moves.
     this.context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
     this.letters = new Map();
+    this.letterPaths = new Map();  // each letter's LetterPath at the density
     this.coverOutline = coverOutline;
+    this.lineRectangles = lineRectangles;
+    this.linePath = linePath;
     this.density = 0;  // no image until the first Resize
   }
 
@@ -64,6 +71,7 @@ class PixelBoard {
     this.drawn = [];  // the tiles drawn in since the last Show, each once
     this.isDrawn = new Uint8Array(this.columns * this.rows);
     this.letters.clear();
+    this.letterPaths.clear();
   }
 
   // The whole board in its colour, on the canvas at once; the tiles are
@@ -85,7 +93,7 @@ class PixelBoard {
   // a diamond around that vertex, its corners `radius` board pixels away.
   TraceTriplet(colour, names, points, mark = null) {
     this.MakeLetterShapes(names);
-    this.Draw(colour, (paint) => this.Trace(names, points, mark, paint));
+    this.Draw(colour, (painter) => this.Trace(names, points, mark, painter));
   }
 
   // A label's text, its top-left corner at board pixel (x, y), a character
@@ -93,13 +101,13 @@ class PixelBoard {
   WriteLabel(colour, text, x, y, characterWidth) {
     const characters = [...text];
     this.MakeLetterShapes(characters);
-    this.Draw(colour, (paint) => {
-      characters.forEach((character, i) => this.Letter(character, x + i * characterWidth, y, paint));
+    this.Draw(colour, (painter) => {
+      characters.forEach((character, i) => painter.Letter(character, x + i * characterWidth, y));
     });
   }
 
-  // Draws in `colour` the device pixels that `shape(paint)` gives paint in
-  // rectangles: straight on the canvas until the first Show, in tiles after.
+  // Draws in `colour` the lines and letters that `shape(painter)` gives the
+  // painter: straight on the canvas until the first Show, in tiles after.
   Draw(colour, shape) {
     if (!this.shown) {
       this.DrawOnCanvas(colour, shape);
@@ -110,36 +118,52 @@ class PixelBoard {
     this.DrawInTiles(colour, shape);
   }
 
+  // The whole shape as one path, filled once: its edges all lie between
+  // device pixels, so the fill covers each pixel wholly or not at all.
   DrawOnCanvas(colour, shape) {
     this.onCanvas.push([colour, shape]);
+    const size = [this.density, this.pen, this.canvas.width, this.canvas.height];
+    let path = '';
+    shape({
+      Line: (from, to) => { path += this.linePath(...size, from, to); },
+      Letter: (name, x, y) => {
+        path += `M${Math.round(x * this.density)} ${Math.round(y * this.density)}${this.LetterPath(name)}`;
+      },
+    });
     this.context.fillStyle = CanvasStyle(colour);
-    shape((x, y, width, height) => this.context.fillRect(x, y, width, height));
+    this.context.fill(new Path2D(path));
   }
 
   DrawInTiles(colour, shape) {
     const pixel = OpaquePixel(colour);
-    shape((x, y, width, height) => {
+    const paint = (x, y, width, height) => {
       for (let row = y; row < y + height; row++) {
         for (let column = x; column < x + width; column++) this.Set(column, row, pixel);
       }
+    };
+    shape({
+      Line: (from, to) => {
+        const r = this.lineRectangles(this.density, this.pen, this.canvas.width, this.canvas.height, from, to);
+        for (let i = 0; i < r.length; i += 4) paint(r[i], r[i + 1], r[i + 2], r[i + 3]);
+      },
+      Letter: (name, x, y) => this.Letter(name, x, y, paint),
     });
   }
 
-  // The triangle's device pixels, in rectangles, each given to
-  // paint(x, y, width, height).
-  Trace(names, points, mark, paint) {
+  // The triangle's lines and letters, given to the painter.
+  Trace(names, points, mark, painter) {
     let pen = points[2];
     points.forEach((vertex, i) => {
-      this.Line(pen, vertex, paint);
-      this.Letter(names[i], vertex[0] + 3, vertex[1] - 3, paint);
-      this.Line([vertex[0] - 2, vertex[1]], [vertex[0] + 2, vertex[1]], paint);
-      this.Line([vertex[0], vertex[1] - 2], [vertex[0], vertex[1] + 2], paint);
+      painter.Line(pen, vertex);
+      painter.Letter(names[i], vertex[0] + 3, vertex[1] - 3);
+      painter.Line([vertex[0] - 2, vertex[1]], [vertex[0] + 2, vertex[1]]);
+      painter.Line([vertex[0], vertex[1] - 2], [vertex[0], vertex[1] + 2]);
       pen = vertex;
     });
     if (!mark) return;
     const [x, y] = points[mark.vertex], r = mark.radius;
     const corners = [[x - r, y], [x, y - r], [x + r, y], [x, y + r]];
-    corners.forEach((corner, i) => this.Line(corner, corners[(i + 1) % 4], paint));
+    corners.forEach((corner, i) => painter.Line(corner, corners[(i + 1) % 4]));
   }
 
   // Puts on screen the tiles drawn in since the last time.
@@ -172,60 +196,47 @@ class PixelBoard {
     return tile;
   }
 
-  // From the middle of one board pixel to the middle of another, one board
-  // pixel thick (`pen` device pixels) and reaching half a pen beyond its
-  // ends, as a square pen drawn along it would. It walks the line along its
-  // longer axis, one device pixel a step, and covers `pen` pixels across it
-  // at each step; steps that cover the same pixels across make one rectangle.
-  Line(from, to, paint) {
-    const d = this.density;
-    let x0 = (from[0] + 0.5) * d, y0 = (from[1] + 0.5) * d;
-    let x1 = (to[0] + 0.5) * d, y1 = (to[1] + 0.5) * d;
-    const steep = Math.abs(y1 - y0) > Math.abs(x1 - x0);
-    if (steep ? y1 < y0 : x1 < x0) [x0, y0, x1, y1] = [x1, y1, x0, y0];
-    const [a0, b0, a1, b1] = steep ? [y0, x0, y1, x1] : [x0, y0, x1, y1];
-    const majorEnd = steep ? this.canvas.height : this.canvas.width;
-    const minorEnd = steep ? this.canvas.width : this.canvas.height;
-    const pen = this.pen, half = pen / 2;
-    const slope = a1 === a0 ? 0 : (b1 - b0) / (a1 - a0);
-    const first = Math.max(0, Math.round(a0 - half)), last = Math.min(majorEnd, Math.round(a1 + half));
-    let start = first, low = NaN, high = NaN;  // the rectangle so far: steps from start, pixels low to high across
-    for (let a = first; a <= last; a++) {
-      let from = NaN, to = NaN;
-      if (a < last) {
-        const along = a + 0.5 < a0 ? a0 : a + 0.5 > a1 ? a1 : a + 0.5;  // the pen stays square beyond the ends
-        const b = Math.round(b0 + (along - a0) * slope - half);
-        from = b < 0 ? 0 : b;
-        to = b + pen < minorEnd ? b + pen : minorEnd;
-      }
-      if (from === low && to === high) continue;
-      if (high > low) {
-        if (steep) paint(low, start, high - low, a - start);
-        else paint(start, low, a - start, high - low);
-      }
-      start = a;
-      low = from;
-      high = to;
-    }
-  }
-
   // The letter's top left corner at board pixel (x, y), in Courier New 15;
-  // its pixels in rows, one rectangle for each run of them.
+  // a rectangle for each run of its pixels in a row, inside the canvas.
   Letter(name, x, y, paint) {
-    const shape = this.letters.get(name);
     const left = Math.round(x * this.density), top = Math.round(y * this.density);
     const width = this.canvas.width, height = this.canvas.height;
-    let runX = NaN, runY = NaN, runLength = 0;
+    this.Runs(name, (runX, runY, length) => {
+      const px = left + runX, py = top + runY;
+      const from = Math.max(0, px), to = Math.min(width, px + length);
+      if (py >= 0 && py < height && to > from) paint(from, py, to - from, 1);
+    });
+  }
+
+  // The same runs as a path from the letter's top left corner, each run
+  // placed from the one before: the same text wherever the letter goes.
+  LetterPath(name) {
+    let path = this.letterPaths.get(name);
+    if (path !== undefined) return path;
+    path = '';
+    let x0 = 0, y0 = 0;
+    this.Runs(name, (x, y, length) => {
+      path += `m${x - x0} ${y - y0}h${length}v1h${-length}z`;
+      [x0, y0] = [x, y];
+    });
+    this.letterPaths.set(name, path);
+    return path;
+  }
+
+  // Each run of the letter's pixels in a row, from its top left corner:
+  // visit(x, y, length).
+  Runs(name, visit) {
+    const shape = this.letters.get(name);
+    let runX = 0, runY = 0, runLength = 0;
     for (let i = 0; i <= shape.length; i += 2) {
-      const px = left + shape[i], py = top + shape[i + 1];  // past the end, NaN: the last run ends
-      if (py === runY && px === runX + runLength) {
+      const x = shape[i], y = shape[i + 1];  // past the end, undefined: the last run ends
+      if (y === runY && x === runX + runLength) {
         runLength++;
         continue;
       }
-      const from = Math.max(0, runX), to = Math.min(width, runX + runLength);
-      if (runY >= 0 && runY < height && to > from) paint(from, runY, to - from, 1);
-      runX = px;
-      runY = py;
+      if (runLength > 0) visit(runX, runY, runLength);
+      runX = x;
+      runY = y;
       runLength = 1;
     }
   }

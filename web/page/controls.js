@@ -26,7 +26,7 @@ Object.defineProperty(biGaugeTemps, 'value', {
 const resultBoxes = [$('CheckIso'), $('CheckEqui'), $('CheckRect')];
 
 let rules = null;  // the compiled rules, once loaded
-const board = new PixelBoard(tableauBleu, kBoard.width, kBoard.height, kNavy, CoverOutline);
+const board = new PixelBoard(tableauBleu, kBoard.width, kBoard.height, kNavy, { coverOutline: CoverOutline, lineRectangles: LineRectangles, linePath: LinePath });
 
 // --- the timer: on or off; the rules say when it should wake next ----------------
 
@@ -133,6 +133,17 @@ function CoverOutline([first, length], size) {
   new Int16Array(rules.memory.buffer, at, length).set(boardGlyphSteps.subarray(first, first + length));
   const count = rules.CoverLetter(size, kBoardGlyphs.unitsPerEm, kBoardGlyphs.ascent);
   return new Int16Array(rules.memory.buffer, rules.CoverToPage(), count * 2).slice();
+}
+
+// The device pixels of a line on the board, as the rules' code works them
+// out (glue/board_lines.cpp): x, y, width, height of each rectangle, or
+// those rectangles as a path's text.
+function LineRectangles(density, pen, width, height, [fromX, fromY], [toX, toY]) {
+  const count = rules.LineRectangles(density, pen, width, height, fromX, fromY, toX, toY);
+  return new Int32Array(rules.memory.buffer, rules.RectanglesToPage(), count * 4);
+}
+function LinePath(density, pen, width, height, [fromX, fromY], [toX, toY]) {
+  return RulesText(rules.PathToPage(), rules.LinePath(density, pen, width, height, fromX, fromY, toX, toY));
 }
 
 // A text handed to the rules, in their memory, for the call that reads it.

@@ -21,7 +21,7 @@ const kBuiltWith = 'ABC0123456789°';
 // engine's drawing of it in Liberation Mono 15 × density, as "x,y" keys.
 function Drawn(vertiso, characters, density) {
   return vertiso.tab.Evaluate(([written, scale]) => {
-    const board = new PixelBoard(document.createElement('canvas'), 1, 1, 0, CoverOutline);
+    const board = new PixelBoard(document.createElement('canvas'), 1, 1, 0, { coverOutline: CoverOutline });
     board.Resize(scale);
     board.MakeLetterShapes([...written]);
     const size = 15 * scale;

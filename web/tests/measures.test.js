@@ -24,7 +24,7 @@ const kTriangle = [[10, 10], [10, 130], [170, 10]];
 // a character every 9 board pixels: [x, y] pairs.
 async function Glyphs(vertiso, text, density) {
   return vertiso.tab.Evaluate(([written, scale]) => {
-    const letters = new PixelBoard(document.createElement('canvas'), 1, 1, 0, CoverOutline);
+    const letters = new PixelBoard(document.createElement('canvas'), 1, 1, 0, { coverOutline: CoverOutline });
     letters.Resize(scale);
     letters.MakeLetterShapes([...written]);
     return [...written].flatMap((character, i) => {

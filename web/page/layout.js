@@ -83,6 +83,7 @@ function UprightScale(width, height) {
 // measured against their boxes (see FitAsLaidOut).
 function FitToWindow({ textsLaidOut = true } = {}) {
   const root = document.documentElement;
+  root.classList.remove('starting');  // laid out from now on
   const viewport = ViewportSize();
   const upright = viewport.height > viewport.width;
   root.classList.toggle('upright', upright);

@@ -26,7 +26,8 @@ Object.defineProperty(biGaugeTemps, 'value', {
 const resultBoxes = [$('CheckIso'), $('CheckEqui'), $('CheckRect')];
 
 let rules = null;  // the compiled rules, once loaded
-const board = new PixelBoard(tableauBleu, kBoard.width, kBoard.height, kNavy, { coverOutline: CoverOutline, lineRectangles: LineRectangles, linePath: LinePath });
+const board = new PixelBoard(tableauBleu, kBoard.width, kBoard.height, kNavy,
+                             { coverOutline: CoverOutline, lineRectangles: LineRectangles, linePath: LinePath });
 
 // --- the timer: on or off; the rules say when it should wake next ----------------
 
@@ -142,6 +143,7 @@ function LineRectangles(density, pen, width, height, [fromX, fromY], [toX, toY])
   const count = rules.LineRectangles(density, pen, width, height, fromX, fromY, toX, toY);
   return new Int32Array(rules.memory.buffer, rules.RectanglesToPage(), count * 4);
 }
+
 function LinePath(density, pen, width, height, [fromX, fromY], [toX, toY]) {
   return RulesText(rules.PathToPage(), rules.LinePath(density, pen, width, height, fromX, fromY, toX, toY));
 }

@@ -16,6 +16,8 @@ const kPanel = { width: 373, height: 274 };
 // after a frame, could go on showing that first fill for good.
 let boardDensity = 0;
 
+let fittedZoom = 1;  // the zoom the window was last fitted for
+
 // The browser's zoom, where it tells it: Chromium's window's outer size is
 // in screen pixels, its viewport in CSS pixels, which a zoom makes larger.
 // It is a zoom only where the height, its toolbars above, is larger at least
@@ -92,6 +94,7 @@ function FitToWindow({ textsLaidOut = true } = {}) {
   const width = viewport.width - (upright ? 0 : helpFrame.width);
   const height = viewport.height - (upright ? helpFrame.height : 0);
   const zoom = PageZoom(viewport);
+  fittedZoom = zoom;
   // The size the design would have at 100 %, in CSS pixels: a zoom's more.
   const scale = DesignScale(upright, width * zoom, height * zoom);
   const designScale = DesignScale(upright, width, height);
@@ -157,9 +160,17 @@ function FitAsLaidOut() {
   FitToWindow({ textsLaidOut: false });
   const firstLayout = new ResizeObserver(() => {
     firstLayout.disconnect();
-    if (TextCut()) FitToWindow();
+    if (TextCut() || ZoomChanged()) FitToWindow();
   });
   firstLayout.observe(form1);
+  window.addEventListener('load', () => ZoomChanged() && FitToWindow(), { once: true });
+}
+
+// A new window's first page may start before the browser has told it the
+// window's outer size, which the zoom is read from: it is read again once
+// the page is laid out, and once it is loaded. No event tells it otherwise.
+function ZoomChanged() {
+  return PageZoom(ViewportSize()) !== fittedZoom;
 }
 
 window.addEventListener('resize', () => FitToWindow());

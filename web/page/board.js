@@ -122,7 +122,7 @@ class PixelBoard {
   // device pixels, so the fill covers each pixel wholly or not at all.
   DrawOnCanvas(colour, shape) {
     this.onCanvas.push([colour, shape]);
-    const size = [this.density, this.pen, this.canvas.width, this.canvas.height];
+    const size = this.LineSize();
     let path = '';
     shape({
       Line: (from, to) => { path += this.linePath(...size, from, to); },
@@ -143,11 +143,16 @@ class PixelBoard {
     };
     shape({
       Line: (from, to) => {
-        const r = this.lineRectangles(this.density, this.pen, this.canvas.width, this.canvas.height, from, to);
+        const r = this.lineRectangles(...this.LineSize(), from, to);
         for (let i = 0; i < r.length; i += 4) paint(r[i], r[i + 1], r[i + 2], r[i + 3]);
       },
       Letter: (name, x, y) => this.Letter(name, x, y, paint),
     });
+  }
+
+  // What lineRectangles and linePath are told of the board, before a line's ends.
+  LineSize() {
+    return [this.density, this.pen, this.canvas.width, this.canvas.height];
   }
 
   // The triangle's lines and letters, given to the painter.
